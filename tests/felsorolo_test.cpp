@@ -1,0 +1,135 @@
+#include "felsorolo.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <streambuf>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Rekordok = std::vector<std::pair<std::string, int>>;
+
+// Exposes the block size so that records meet block ends, and lets a test feed x from any
+// stream buffer.
+class probafelsorolo : public felsorolo {
+public:
+  explicit probafelsorolo(std::size_t meret) { blokkmeret = meret; }
+  void Forras(std::streambuf *b) { static_cast<std::istream &>(x).rdbuf(b); }
+};
+
+std::string Fajlba(const std::string &nev, const std::string &tartalom) {
+  const std::string ut = testing::TempDir() + nev;
+  std::ofstream ki(ut, std::ios::binary);
+  ki << tartalom;
+  return ut;
+}
+
+Rekordok Mind(felsorolo &t) {
+  Rekordok r;
+  for (t.sx_dx_xRead(); t.sx == norm; t.sx_dx_xRead())
+    r.emplace_back(t.dx.az, t.dx.egyl);
+  return r;
+}
+
+struct Eset {
+  const char *nev;
+  std::string fajl;
+  Rekordok vart;
+};
+
+const std::vector<Eset> esetek = {
+    {"Pelda",
+     "A17;120\nB03;-5\nC44;40\nD90;40\n",
+     {{"A17", 120}, {"B03", -5}, {"C44", 40}, {"D90", 40}}},
+    {"UresFajl", "", {}},
+    {"UtolsoSorvegNelkul", "A;5", {{"A", 5}}},
+    {"UresSorAzonositoReszeLesz", "A;5\n\nB;3\n", {{"A", 5}, {"\nB", 3}}},
+    {"PontosvesszoSorelejenVeget", "A;5\n;7\nB;3\n", {{"A", 5}}},
+    {"PontosvesszovelKezdodo", ";1\nA;2\n", {}},
+    {"EgyenlegSzovegekAtoiSzerint",
+     "a; 12xyz\r\nb;\nc;-0\nd;+7\ne;\t-3 4\nf;x9\ng;--1\nh;- 1\ni;0009\n",
+     {{"a", 12}, {"b", 0}, {"c", 0}, {"d", 7}, {"e", -3}, {"f", 0}, {"g", 0}, {"h", 0}, {"i", 9}}},
+    {"TartomanyonKivulTelitodik",
+     "a;2147483647\nb;2147483648\nc;-2147483648\nd;-2147483649\ne;99999999999999999999999\n"
+     "f;-99999999999999999999999\n",
+     {{"a", 2147483647},
+      {"b", 2147483647},
+      {"c", -2147483647 - 1},
+      {"d", -2147483647 - 1},
+      {"e", 2147483647},
+      {"f", -2147483647 - 1}}},
+    {"ZaroSzovegPontosvesszoNelkul", "A;5\nmaradek 3", {{"A", 5}}},
+    {"ZaroUresSorok", "A;5\n\n\n", {{"A", 5}}},
+    {"CrLfSorvegek", "A;5\r\nB;6\r\n", {{"A", 5}, {"B", 6}}},
+    {"EgyenlegbenPontosvesszo", "A;5;6\nB;x;7\n", {{"A", 5}, {"B", 0}}},
+    {"HosszuAzonosito", std::string(1000, 'k') + ";1\n", {{std::string(1000, 'k'), 1}}},
+};
+
+// Keeps gtest from dumping the case's bytes into the test name.
+void PrintTo(const Eset &e, std::ostream *os) { *os << e.nev; }
+
+class Felsorolo : public testing::TestWithParam<Eset> {};
+
+TEST_P(Felsorolo, RekordokMindenBlokkmeretnel) {
+  const std::string ut = Fajlba(std::string("felsorolo_") + GetParam().nev, GetParam().fajl);
+  for (std::size_t meret : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1} << 18}) {
+    probafelsorolo t(meret);
+    t.Nyit(ut);
+    EXPECT_EQ(Mind(t), GetParam().vart) << "block size " << meret;
+    t.Zar();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekordszabalyok, Felsorolo, testing::ValuesIn(esetek),
+                         [](const testing::TestParamInfo<Eset> &i) { return i.param.nev; });
+
+TEST(FelsoroloVeg, AzUtolsoRekordMegmaradAVegen) {
+  const std::string ut = Fajlba("felsorolo_veg", "A;5\n;x\n");
+  felsorolo t;
+  t.Nyit(ut);
+  t.sx_dx_xRead();
+  ASSERT_EQ(t.sx, norm);
+  t.sx_dx_xRead();
+  EXPECT_EQ(t.sx, abnorm);
+  EXPECT_EQ(t.dx.az, "A");
+  EXPECT_EQ(t.dx.egyl, 5);
+}
+
+// Hands out its bytes, then fails the way a device read error does.
+class hibasforras : public std::streambuf {
+public:
+  explicit hibasforras(std::string s) : adat(std::move(s)) {
+    setg(adat.data(), adat.data(), adat.data() + adat.size());
+  }
+
+protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+  std::string adat;
+};
+
+TEST(FelsoroloHiba, OlvasasiHibaHibasFajlKent) {
+  EXPECT_EXIT(
+      {
+        hibasforras forras("A;5\nB;");
+        probafelsorolo t(2);
+        t.Forras(&forras);
+        Mind(t);
+      },
+      testing::ExitedWithCode(1), "^Hibas fajl\n$");
+}
+
+TEST(FelsoroloHiba, NemNyithatoFajl) {
+  EXPECT_EXIT(
+      {
+        felsorolo t;
+        t.Nyit(testing::TempDir() + "nincs/ilyen.txt");
+      },
+      testing::ExitedWithCode(1), "^Hibas fajl\n$");
+}
+
+} // namespace
