@@ -93,8 +93,42 @@ const std::vector<Eset> kelmora = {
     KelmoraHiba("CsakUres", "  \n\t\n"),
 };
 
+// Volkast: the first fraction plus one and the sum stand on the line of the first count.
+const std::string volkastKerdes = "Szamlalo: \nNevezo: \nSzamlalo: \nNevezo: \n";
+const std::string szamlalas = "(0/1)\n(1/1)\n(2/1)\n(3/1)\n(4/1)\n(5/1)\n(6/1)\n(7/1)\n(8/1)\n"
+                              "(9/1)\n(10/1)\n(11/1)\n";
+
+Eset Volkast(const char *nev, std::string bemenet, const std::string &eredmeny) {
+  return {nev, VOLKAST_BIN, std::move(bemenet), volkastKerdes + eredmeny + szamlalas, "", 0};
+}
+
+Eset VolkastHiba(const char *nev, std::string bemenet, std::string kimenet, std::string hiba) {
+  return {nev, VOLKAST_BIN, std::move(bemenet), std::move(kimenet), std::move(hiba), 1};
+}
+
+const std::string nullaNevezo = "Hiba: nulla nevezo\n";
+const std::string tulcsordulas = "Hiba: tulcsordulas\n";
+
+const std::vector<Eset> volkast = {
+    Volkast("Pelda", "1 2 1 3\n", "(3/2)(11/6)"),
+    Volkast("NovelesNemEgyszerusit", "2 4 0 1\n", "(6/4)(3/2)"),
+    Volkast("NemSzamElsoreNullaLesz", "x\n", "(1/1)(1/1)"),
+    Volkast("UresBemenet", "", "(1/1)(1/1)"),
+    Volkast("NegativSzamok", "1 -2 -1 3\n", "(-1/-2)(1/6)"),
+    Volkast("LegnagyobbAzonnal", "2147483646 1 0 1\n", "(2147483647/1)(2147483647/1)"),
+    VolkastHiba("NullaNevezo", "1 0\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
+    VolkastHiba("NullaNevezoMasodikban", "1 2 3 0\n", volkastKerdes, nullaNevezo),
+    VolkastHiba("PerjellelEgySzo", "1/2\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
+    VolkastHiba("NemSzamANevezonel", "1 x\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
+    VolkastHiba("OsszegTulcsordul", "2147483646 1 1 2147483647\n", volkastKerdes + "(2147483647/1)",
+                tulcsordulas),
+    VolkastHiba("NovelesTulcsordul", "2147483647 1 0 1\n", volkastKerdes, tulcsordulas),
+    VolkastHiba("TulNagySzamTelitodik", "99999999999 1 0 1\n", volkastKerdes, tulcsordulas),
+};
+
 std::string Nev(const testing::TestParamInfo<Eset> &i) { return i.param.nev; }
 
 INSTANTIATE_TEST_SUITE_P(Kelmora, Parbeszed, testing::ValuesIn(kelmora), Nev);
+INSTANTIATE_TEST_SUITE_P(Volkast, Parbeszed, testing::ValuesIn(volkast), Nev);
 
 } // namespace

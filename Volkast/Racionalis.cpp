@@ -1,0 +1,64 @@
+#include "Racionalis.h"
+
+#include <iostream>
+
+Racionalis::Racionalis(int &a, int &b) {
+  if (b == 0)
+    throw Zerooszto;
+  p = a;
+  q = b;
+}
+
+void Racionalis::Kiir() const { std::cout << "(" << p << "/" << q << ")"; }
+
+void Racionalis::Beolvas() {
+  std::cout << "Szamlalo: \n";
+  std::cin >> p;
+  std::cout << "Nevezo: \n";
+  std::cin >> q;
+  if (q == 0)
+    throw Zerooszto;
+}
+
+Racionalis Racionalis::Kesz(tort::Eredmeny e) {
+  switch (e.hiba) {
+  case tort::Hiba::zerooszto:
+    throw Zerooszto;
+  case tort::Hiba::tulcsordulas:
+    throw Tulcsordulas;
+  case tort::Hiba::nincs:
+    break;
+  }
+  Racionalis r;
+  r.p = e.ertek.p;
+  r.q = e.ertek.q;
+  return r;
+}
+
+Racionalis Racionalis::operator+(Racionalis a) const {
+  return Kesz(tort::Osszeg(Ertek(), a.Ertek()));
+}
+
+Racionalis Racionalis::operator-(Racionalis a) const {
+  return Kesz(tort::Kulonbseg(Ertek(), a.Ertek()));
+}
+
+Racionalis Racionalis::operator*(Racionalis a) const {
+  return Kesz(tort::Szorzat(Ertek(), a.Ertek()));
+}
+
+Racionalis Racionalis::operator/(Racionalis a) const {
+  return Kesz(tort::Hanyados(Ertek(), a.Ertek()));
+}
+
+Racionalis Racionalis::operator++(int) {
+  const Racionalis elotte = *this;
+  ++*this;
+  return elotte;
+}
+
+void Racionalis::operator++() { *this = Kesz(tort::Novelt(Ertek())); }
+
+bool Racionalis::operator<(Racionalis a) const { return tort::Osszevet(Ertek(), a.Ertek()) < 0; }
+
+bool Racionalis::operator>(Racionalis a) const { return tort::Osszevet(Ertek(), a.Ertek()) > 0; }

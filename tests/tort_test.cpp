@@ -1,0 +1,296 @@
+// lnko and the fraction types, checked against exact arithmetic.
+#include "Racionalis.h"
+#include "lnko.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int intMax = std::numeric_limits<int>::max();
+constexpr int intMin = std::numeric_limits<int>::min();
+
+// --- lnko -------------------------------------------------------------------------------------
+
+// The subtraction loop, for positive arguments.
+int Kivonassal(int a, int b) {
+  while (a != b) {
+    if (a > b)
+      a -= b;
+    if (b > a)
+      b -= a;
+  }
+  return a;
+}
+
+TEST(Lnko, KisPozitivParokonAKivonasosAlgoritmusEredmenye) {
+  for (int a = 1; a <= 200; ++a)
+    for (int b = 1; b <= 200; ++b)
+      ASSERT_EQ(lnko(a, b), Kivonassal(a, b)) << a << " " << b;
+}
+
+struct LnkoEset {
+  const char *nev;
+  int a, b, vart;
+};
+
+void PrintTo(const LnkoEset &e, std::ostream *os) { *os << e.nev; }
+
+class Lnko : public testing::TestWithParam<LnkoEset> {};
+
+TEST_P(Lnko, Ertek) { EXPECT_EQ(lnko(GetParam().a, GetParam().b), GetParam().vart); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, Lnko,
+    testing::Values(LnkoEset{"Egyszeru", 12, 18, 6}, LnkoEset{"Egyenlok", 7, 7, 7},
+                    LnkoEset{"NullaElol", 0, 5, 5}, LnkoEset{"NullaHatul", 5, 0, 5},
+                    LnkoEset{"KetNulla", 0, 0, 0}, LnkoEset{"NullaElolNegativ", 0, -5, -5},
+                    LnkoEset{"NullaHatulNegativ", -5, 0, -5}, LnkoEset{"SzazEsEgy", 100, 1, 1},
+                    LnkoEset{"LegnagyobbEsEgy", intMax, 1, 1},
+                    LnkoEset{"NegativSzamlalo", -4, 6, 2}, LnkoEset{"NegativNevezo", 4, -6, -2},
+                    LnkoEset{"MindkettoNegativ", -4, -6, -2},
+                    LnkoEset{"LegkisebbEsLegkisebb", intMin, intMin, intMin},
+                    LnkoEset{"LegkisebbEsNulla", intMin, 0, intMin},
+                    LnkoEset{"LegkisebbEsEgy", intMin, 1, 1},
+                    LnkoEset{"EgyEsLegkisebb", 1, intMin, -1},
+                    LnkoEset{"LegkisebbEsHatvany", intMin, 1 << 30, 1 << 30},
+                    LnkoEset{"Fibonacci", 1836311903, 1134903170, 1}),
+    [](const testing::TestParamInfo<LnkoEset> &i) { return i.param.nev; });
+
+// --- Fraction types ---------------------------------------------------------------------------
+
+template <class T> struct Tipus;
+template <> struct Tipus<Racionalis> { using Kivetel = Racionalis::Kivetelek; };
+
+template <class T> std::string Kiirva(const T &v) {
+  std::ostringstream o;
+  std::streambuf *regi = std::cout.rdbuf(o.rdbuf());
+  v.Kiir();
+  std::cout.rdbuf(regi);
+  std::string s = o.str();
+  if (!s.empty() && s.back() == '\n')
+    s.pop_back();
+  return s;
+}
+
+template <class T> T Tort(int p, int q) { return T(p, q); }
+
+// The printed result, or the name of the error thrown.
+template <class T, class F> std::string Eredmeny(F f) {
+  try {
+    return Kiirva<T>(f());
+  } catch (typename Tipus<T>::Kivetel k) {
+    return k == 0 ? "zerooszto" : "tulcsordulas";
+  }
+}
+
+template <class T> std::string Muvelet(char m, int p, int q, int ap, int aq) {
+  return Eredmeny<T>([&] {
+    const T a = Tort<T>(p, q), b = Tort<T>(ap, aq);
+    switch (m) {
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '*':
+      return a * b;
+    default:
+      return a / b;
+    }
+  });
+}
+
+// Exact reference, written independently of the code under test: signed 64-bit cross-products,
+// sums as sign and magnitude, reduction by std::gcd.
+struct Pontos {
+  bool negativ;
+  std::uint64_t abs;
+};
+
+Pontos Pontosan(std::int64_t v) {
+  return {v < 0, v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v)};
+}
+
+Pontos Osszeadva(Pontos a, Pontos b) {
+  if (a.negativ == b.negativ)
+    return {a.negativ, a.abs + b.abs};
+  return a.abs >= b.abs ? Pontos{a.negativ, a.abs - b.abs} : Pontos{b.negativ, b.abs - a.abs};
+}
+
+std::string Vart(char m, std::int64_t p, std::int64_t q, std::int64_t ap, std::int64_t aq) {
+  Pontos n{}, d{};
+  switch (m) {
+  case '+':
+    n = Osszeadva(Pontosan(p * aq), Pontosan(q * ap));
+    d = Pontosan(q * aq);
+    break;
+  case '-':
+    n = Osszeadva(Pontosan(p * aq), Pontos{!Pontosan(q * ap).negativ, Pontosan(q * ap).abs});
+    d = Pontosan(q * aq);
+    break;
+  case '*':
+    n = Pontosan(p * ap);
+    d = Pontosan(q * aq);
+    break;
+  default:
+    n = Pontosan(p * aq);
+    d = Pontosan(q * ap);
+  }
+  if (d.abs == 0)
+    return "zerooszto";
+  const std::uint64_t g = std::gcd(n.abs, d.abs);
+  const std::uint64_t na = n.abs / g, da = d.abs / g;
+  const bool negativ = na != 0 && n.negativ != d.negativ;
+  if (da > std::uint64_t(intMax) || na > std::uint64_t(intMax) + (negativ ? 1 : 0))
+    return "tulcsordulas";
+  return "(" + std::string(negativ ? "-" : "") + std::to_string(na) + "/" + std::to_string(da) +
+         ")";
+}
+
+struct MuveletEset {
+  const char *nev;
+  char m;
+  int p, q, ap, aq;
+  const char *vart;
+};
+
+const std::vector<MuveletEset> muveletek = {
+    {"FelPlusHarmad", '+', 1, 2, 1, 3, "(5/6)"},
+    {"FelPlusFel", '+', 1, 2, 1, 2, "(1/1)"},
+    {"KetNegyedSzorEgy", '*', 2, 4, 1, 1, "(1/2)"},
+    {"HaromNegyedPerHaromNegyed", '/', 3, 4, 3, 4, "(1/1)"},
+    {"NullaPlusNulla", '+', 0, 1, 0, 1, "(0/1)"},
+    {"NullaOtodPlusNullaHetedEgyszerusit", '+', 0, 5, 0, 7, "(0/1)"},
+    {"KulonbsegNegativ", '-', 1, 3, 1, 2, "(-1/6)"},
+    {"NegativNevezoPozitivLesz", '+', 1, -2, 0, 1, "(-1/2)"},
+    {"KetNegativNevezo", '*', -1, -2, 3, -4, "(-3/8)"},
+    {"NullaTortteOsztas", '/', 1, 2, 0, 5, "zerooszto"},
+    {"NullaPerNulla", '/', 0, 1, 0, 1, "zerooszto"},
+    {"LegkisebbPerMinuszEgy", '/', intMin, 1, -1, 1, "tulcsordulas"},
+    {"LegkisebbSzorMinuszEgy", '*', intMin, 1, -1, 1, "tulcsordulas"},
+    {"LegkisebbPerLegkisebb", '/', intMin, 1, intMin, 1, "(1/1)"},
+    {"LegkisebbNevezoMegfordul", '*', 1, intMin, 1, 1, "tulcsordulas"},
+    // -1/INT_MIN is 1/2^31: the denominator does not fit.
+    {"MinuszEgyPerLegkisebbNevezo", '*', -1, intMin, 1, 1, "tulcsordulas"},
+    {"LegkisebbNevezoEgyszerusodik", '*', 2, intMin, 1, 1, "(-1/1073741824)"},
+    {"NagySzorzatEgyszerusodik", '*', intMax, 2, 2, intMax, "(1/1)"},
+    {"KeresztszorzatokOsszegeKetAHatvanyharomhoz", '+', intMin, intMin, intMin, intMin, "(2/1)"},
+    {"KeresztszorzatokKulonbsegeNulla", '-', intMin, intMin, intMin, intMin, "(0/1)"},
+    {"OsszegTulcsordul", '+', intMax, 1, 1, intMax, "tulcsordulas"},
+    {"OsszegPontosanAHatarig", '+', intMax - 1, 1, 1, 1, "(2147483647/1)"},
+    {"LegkisebbigLe", '-', intMin + 1, 1, 1, 1, "(-2147483648/1)"},
+};
+
+template <class T> class Tortek : public testing::Test {};
+using Tipusok = testing::Types<Racionalis>;
+TYPED_TEST_SUITE(Tortek, Tipusok);
+
+TYPED_TEST(Tortek, PeldakEsSzelsoErtekek) {
+  for (const MuveletEset &e : muveletek) {
+    EXPECT_EQ(Muvelet<TypeParam>(e.m, e.p, e.q, e.ap, e.aq), e.vart) << e.nev;
+    EXPECT_EQ(Vart(e.m, e.p, e.q, e.ap, e.aq), e.vart) << "reference, " << e.nev;
+  }
+}
+
+// Operands drawn mostly from values next to the 32-bit edges, where faults hide.
+int Huzas(std::mt19937 &g) {
+  static const std::vector<int> szelek = {
+      0,       1,          -1,         2,          -2,         3,        intMax,
+      intMin,  intMax - 1, intMin + 1, 46340,      46341,      -46341,   65536,
+      1 << 30, -(1 << 30), 1836311903, 1134903170, 2147483629, 715827882};
+  switch (std::uniform_int_distribution<int>(0, 3)(g)) {
+  case 0:
+    return szelek[std::uniform_int_distribution<std::size_t>(0, szelek.size() - 1)(g)];
+  case 1:
+    return std::uniform_int_distribution<int>(-20, 20)(g);
+  case 2:
+    return std::uniform_int_distribution<int>(-70000, 70000)(g);
+  default:
+    return std::uniform_int_distribution<int>(intMin, intMax)(g);
+  }
+}
+
+int HuzasNemNulla(std::mt19937 &g) {
+  for (;;)
+    if (const int v = Huzas(g); v != 0)
+      return v;
+}
+
+TYPED_TEST(Tortek, VeletlenOperandusokPontosEredmenye) {
+  std::mt19937 g(20261215);
+  for (int i = 0; i < 40000; ++i) {
+    const int p = Huzas(g), q = HuzasNemNulla(g), ap = Huzas(g), aq = HuzasNemNulla(g);
+    for (const char m : {'+', '-', '*', '/'})
+      ASSERT_EQ(Muvelet<TypeParam>(m, p, q, ap, aq), Vart(m, p, q, ap, aq))
+          << p << "/" << q << " " << m << " " << ap << "/" << aq;
+  }
+}
+
+// --- Racionalis only: ordering and increment ---------------------------------------------------
+
+bool Kisebb(std::int64_t p, std::int64_t q, std::int64_t ap, std::int64_t aq) {
+  // p/q < ap/aq with both denominators made positive.
+  if (q < 0)
+    p = -p, q = -q;
+  if (aq < 0)
+    ap = -ap, aq = -aq;
+  // |p*aq| <= 2^62, fits.
+  return p * aq < ap * q;
+}
+
+TEST(RacionalisRend, PeldakEsVeletlenParok) {
+  const auto r = Tort<Racionalis>;
+  EXPECT_TRUE(r(0, 1) < r(34, 3));
+  EXPECT_FALSE(r(12, 1) < r(34, 3));
+  EXPECT_FALSE(r(11, 1) > r(34, 3));
+  EXPECT_TRUE(r(1, -2) < r(0, 1));
+  EXPECT_TRUE(r(intMax, 1) > r(intMin, 1));
+  EXPECT_TRUE(r(intMin, -1) > r(intMax, 1));
+  EXPECT_FALSE(r(2, 4) < r(1, 2));
+  EXPECT_FALSE(r(2, 4) > r(1, 2));
+  std::mt19937 g(34);
+  for (int i = 0; i < 100000; ++i) {
+    const int p = Huzas(g), q = HuzasNemNulla(g), ap = Huzas(g), aq = HuzasNemNulla(g);
+    ASSERT_EQ(r(p, q) < r(ap, aq), Kisebb(p, q, ap, aq)) << p << "/" << q << " " << ap << "/" << aq;
+    ASSERT_EQ(r(p, q) > r(ap, aq), Kisebb(ap, aq, p, q)) << p << "/" << q << " " << ap << "/" << aq;
+  }
+}
+
+TEST(RacionalisNoveles, ElotagNemEgyszerusit) {
+  Racionalis a = Tort<Racionalis>(2, 4);
+  ++a;
+  EXPECT_EQ(Kiirva(a), "(6/4)");
+  Racionalis b = Tort<Racionalis>(-1, -2);
+  ++b;
+  EXPECT_EQ(Kiirva(b), "(-3/-2)");
+}
+
+TEST(RacionalisNoveles, UtotagARegiErteketAdja) {
+  Racionalis a = Tort<Racionalis>(1, 3);
+  EXPECT_EQ(Kiirva(a++), "(1/3)");
+  EXPECT_EQ(Kiirva(a), "(4/3)");
+}
+
+TEST(RacionalisNoveles, TulcsordulasDobEsNemValtoztat) {
+  Racionalis a = Tort<Racionalis>(intMax, 1);
+  EXPECT_EQ(Eredmeny<Racionalis>([&] { return ++a, a; }), "tulcsordulas");
+  EXPECT_EQ(Kiirva(a), "(2147483647/1)");
+  Racionalis b = Tort<Racionalis>(intMax, -1);
+  EXPECT_EQ(Eredmeny<Racionalis>([&] { return ++b, b; }), "(2147483646/-1)");
+  Racionalis c = Tort<Racionalis>(intMin, -1);
+  EXPECT_EQ(Eredmeny<Racionalis>([&] { return ++c, c; }), "tulcsordulas");
+}
+
+TEST(RacionalisLetrehozas, NullaNevezoDob) {
+  EXPECT_EQ(Eredmeny<Racionalis>([] { return Tort<Racionalis>(1, 0); }), "zerooszto");
+}
+
+} // namespace
