@@ -21,17 +21,10 @@ void Racionalis::Beolvas() {
 }
 
 Racionalis Racionalis::Kesz(tort::Eredmeny e) {
-  switch (e.hiba) {
-  case tort::Hiba::zerooszto:
-    throw Zerooszto;
-  case tort::Hiba::tulcsordulas:
-    throw Tulcsordulas;
-  case tort::Hiba::nincs:
-    break;
-  }
+  const tort::Ertek v = tort::Ellenoriz(e, Zerooszto, Tulcsordulas);
   Racionalis r;
-  r.p = e.ertek.p;
-  r.q = e.ertek.q;
+  r.p = v.p;
+  r.q = v.q;
   return r;
 }
 

@@ -36,4 +36,13 @@ Eredmeny Novelt(Ertek a);
 // denominators are nonzero, of either sign.
 int Osszevet(Ertek a, Ertek b);
 
+// The value of e, or the fraction type's own exception value for its error.
+template <class Kivetel> Ertek Ellenoriz(Eredmeny e, Kivetel zerooszto, Kivetel tulcsordulas) {
+  if (e.hiba == Hiba::zerooszto)
+    throw zerooszto;
+  if (e.hiba == Hiba::tulcsordulas)
+    throw tulcsordulas;
+  return e.ertek;
+}
+
 } // namespace tort

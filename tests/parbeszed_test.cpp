@@ -71,8 +71,14 @@ Eset Kelmora(const char *nev, const char (&fajl)[N], const char (&kimenet)[M]) {
           N - 1};
 }
 
+// A run that ends with a message on standard error and exit status 1.
+Eset Hibaval(const char *nev, const char *program, std::string bemenet, std::string kimenet,
+             std::string hiba) {
+  return {nev, program, std::move(bemenet), std::move(kimenet), std::move(hiba), 1};
+}
+
 Eset KelmoraHiba(const char *nev, std::string bemenet) {
-  return {nev, KELMORA_BIN, std::move(bemenet), "Kerem a fajl nevet\n", "Hibas fajl\n", 1};
+  return Hibaval(nev, KELMORA_BIN, std::move(bemenet), "Kerem a fajl nevet\n", "Hibas fajl\n");
 }
 
 const std::vector<Eset> kelmora = {
@@ -102,10 +108,6 @@ Eset Volkast(const char *nev, std::string bemenet, const std::string &eredmeny) 
   return {nev, VOLKAST_BIN, std::move(bemenet), volkastKerdes + eredmeny + szamlalas, "", 0};
 }
 
-Eset VolkastHiba(const char *nev, std::string bemenet, std::string kimenet, std::string hiba) {
-  return {nev, VOLKAST_BIN, std::move(bemenet), std::move(kimenet), std::move(hiba), 1};
-}
-
 const std::string nullaNevezo = "Hiba: nulla nevezo\n";
 const std::string tulcsordulas = "Hiba: tulcsordulas\n";
 
@@ -116,19 +118,41 @@ const std::vector<Eset> volkast = {
     Volkast("UresBemenet", "", "(1/1)(1/1)"),
     Volkast("NegativSzamok", "1 -2 -1 3\n", "(-1/-2)(1/6)"),
     Volkast("LegnagyobbAzonnal", "2147483646 1 0 1\n", "(2147483647/1)(2147483647/1)"),
-    VolkastHiba("NullaNevezo", "1 0\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
-    VolkastHiba("NullaNevezoMasodikban", "1 2 3 0\n", volkastKerdes, nullaNevezo),
-    VolkastHiba("PerjellelEgySzo", "1/2\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
-    VolkastHiba("NemSzamANevezonel", "1 x\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
-    VolkastHiba("OsszegTulcsordul", "2147483646 1 1 2147483647\n", volkastKerdes + "(2147483647/1)",
-                tulcsordulas),
-    VolkastHiba("NovelesTulcsordul", "2147483647 1 0 1\n", volkastKerdes, tulcsordulas),
-    VolkastHiba("TulNagySzamTelitodik", "99999999999 1 0 1\n", volkastKerdes, tulcsordulas),
+    Hibaval("NullaNevezo", VOLKAST_BIN, "1 0\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
+    Hibaval("NullaNevezoMasodikban", VOLKAST_BIN, "1 2 3 0\n", volkastKerdes, nullaNevezo),
+    Hibaval("PerjellelEgySzo", VOLKAST_BIN, "1/2\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
+    Hibaval("NemSzamANevezonel", VOLKAST_BIN, "1 x\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
+    Hibaval("OsszegTulcsordul", VOLKAST_BIN, "2147483646 1 1 2147483647\n",
+            volkastKerdes + "(2147483647/1)", tulcsordulas),
+    Hibaval("NovelesTulcsordul", VOLKAST_BIN, "2147483647 1 0 1\n", volkastKerdes, tulcsordulas),
+    Hibaval("TulNagySzamTelitodik", VOLKAST_BIN, "99999999999 1 0 1\n", volkastKerdes,
+            tulcsordulas),
+};
+
+const std::string tissavoKerdes = "Szamlalo:\nNevezo:\nSzamlalo:\nNevezo:\n";
+
+Eset Tissavo(const char *nev, std::string bemenet, const std::string &osszeg) {
+  return {nev, TISSAVO_BIN, std::move(bemenet), tissavoKerdes + osszeg + "\n(3/4)\n", "", 0};
+}
+
+const std::vector<Eset> tissavo = {
+    Tissavo("Pelda", "1 2 1 3\n", "(5/6)"),
+    Tissavo("EgeszLesz", "1 2 1 2\n", "(1/1)"),
+    Tissavo("NullaEgyszerusodik", "0 5 0 7\n", "(0/1)"),
+    Tissavo("NegativSzamok", "-1 2 1 -3\n", "(-5/6)"),
+    Tissavo("NemSzamElsore", "x\n", "(0/1)"),
+    Tissavo("NemSzamMasodikSzamlalonal", "1 2 x\n", "(1/2)"),
+    Tissavo("UresBemenet", "", "(0/1)"),
+    Hibaval("NullaNevezo", TISSAVO_BIN, "3 0\n", "Szamlalo:\nNevezo:\n", nullaNevezo),
+    Hibaval("PerjellelEgySzo", TISSAVO_BIN, "3/4\n", "Szamlalo:\nNevezo:\n", nullaNevezo),
+    Hibaval("OsszegTulcsordul", TISSAVO_BIN, "2147483647 1 1 2147483647\n", tissavoKerdes,
+            tulcsordulas),
 };
 
 std::string Nev(const testing::TestParamInfo<Eset> &i) { return i.param.nev; }
 
 INSTANTIATE_TEST_SUITE_P(Kelmora, Parbeszed, testing::ValuesIn(kelmora), Nev);
 INSTANTIATE_TEST_SUITE_P(Volkast, Parbeszed, testing::ValuesIn(volkast), Nev);
+INSTANTIATE_TEST_SUITE_P(Tissavo, Parbeszed, testing::ValuesIn(tissavo), Nev);
 
 } // namespace

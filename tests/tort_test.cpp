@@ -1,4 +1,5 @@
 // lnko and the fraction types, checked against exact arithmetic.
+#include "Rac.h"
 #include "Racionalis.h"
 #include "lnko.h"
 
@@ -11,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -67,18 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Fraction types ---------------------------------------------------------------------------
 
+// What tells the two fraction types apart in these tests.
 template <class T> struct Tipus;
-template <> struct Tipus<Racionalis> { using Kivetel = Racionalis::Kivetelek; };
+template <> struct Tipus<Racionalis> {
+  using Kivetel = Racionalis::Kivetelek;
+  static constexpr const char *sorveg = "";
+};
+template <> struct Tipus<Rac> {
+  using Kivetel = Rac::Kivetel;
+  static constexpr const char *sorveg = "\n";
+};
 
+// What Kiir writes, without the type's line end (which must be there).
 template <class T> std::string Kiirva(const T &v) {
   std::ostringstream o;
   std::streambuf *regi = std::cout.rdbuf(o.rdbuf());
   v.Kiir();
   std::cout.rdbuf(regi);
   std::string s = o.str();
-  if (!s.empty() && s.back() == '\n')
-    s.pop_back();
-  return s;
+  const std::string veg = Tipus<T>::sorveg;
+  if (s.size() < veg.size() || s.compare(s.size() - veg.size(), veg.size(), veg) != 0) {
+    ADD_FAILURE() << "line end missing: " << s;
+    return s;
+  }
+  return s.substr(0, s.size() - veg.size());
 }
 
 template <class T> T Tort(int p, int q) { return T(p, q); }
@@ -190,8 +204,13 @@ const std::vector<MuveletEset> muveletek = {
 };
 
 template <class T> class Tortek : public testing::Test {};
-using Tipusok = testing::Types<Racionalis>;
-TYPED_TEST_SUITE(Tortek, Tipusok);
+using Tipusok = testing::Types<Racionalis, Rac>;
+struct TipusNev {
+  template <class T> static std::string GetName(int) {
+    return std::is_same<T, Rac>::value ? "Rac" : "Racionalis";
+  }
+};
+TYPED_TEST_SUITE(Tortek, Tipusok, TipusNev);
 
 TYPED_TEST(Tortek, PeldakEsSzelsoErtekek) {
   for (const MuveletEset &e : muveletek) {
@@ -292,5 +311,74 @@ TEST(RacionalisNoveles, TulcsordulasDobEsNemValtoztat) {
 TEST(RacionalisLetrehozas, NullaNevezoDob) {
   EXPECT_EQ(Eredmeny<Racionalis>([] { return Tort<Racionalis>(1, 0); }), "zerooszto");
 }
+
+} // namespace
+
+// --- Rac only ---------------------------------------------------------------------------------
+
+namespace {
+
+TEST(RacOsszead, NemEgyszerusit) {
+  const auto r = Tort<Rac>;
+  EXPECT_EQ(Kiirva(osszead(r(1, 2), r(1, 2))), "(4/4)");
+  EXPECT_EQ(Kiirva(r(1, 2) + r(1, 2)), "(1/1)");
+  EXPECT_EQ(Kiirva(osszead(r(1, -2), r(1, 3))), "(1/-6)");
+  EXPECT_EQ(Kiirva(osszead(r(intMin, 1), r(0, 1))), "(-2147483648/1)");
+  EXPECT_EQ(Eredmeny<Rac>([&] { return osszead(r(intMax, 1), r(1, 1)); }), "tulcsordulas");
+  EXPECT_EQ(Eredmeny<Rac>([&] { return osszead(r(1, 65536), r(1, 65536)); }), "tulcsordulas");
+}
+
+TEST(RacNullaNevezo, EpithetoDeAMuveletDob) {
+  const auto r = Tort<Rac>;
+  EXPECT_EQ(Kiirva(r(1, 0)), "(1/0)");
+  EXPECT_EQ(Kiirva(Rac()), "(0/1)");
+  for (const char m : {'+', '-', '*', '/'}) {
+    EXPECT_EQ(Muvelet<Rac>(m, 1, 0, 1, 2), "zerooszto") << m;
+    EXPECT_EQ(Muvelet<Rac>(m, 1, 2, 0, 0), "zerooszto") << m;
+  }
+}
+
+struct BeolvasEset {
+  const char *nev;
+  const char *bemenet;
+  const char *vart;  // the result, or the error thrown
+  const char *utana; // the value the object holds afterwards
+};
+
+void PrintTo(const BeolvasEset &e, std::ostream *os) { *os << e.nev; }
+
+class RacBeolvas : public testing::TestWithParam<BeolvasEset> {};
+
+// Starts from 2/3 so that a kept value shows.
+TEST_P(RacBeolvas, ErtekEsHiba) {
+  std::istringstream be(GetParam().bemenet);
+  std::ostringstream ki;
+  std::streambuf *regiBe = std::cin.rdbuf(be.rdbuf());
+  std::streambuf *regiKi = std::cout.rdbuf(ki.rdbuf());
+  Rac r = Tort<Rac>(2, 3);
+  const std::string eredmeny = Eredmeny<Rac>([&] {
+    r.Beolvas();
+    return r;
+  });
+  std::cin.rdbuf(regiBe);
+  std::cin.clear();
+  std::cout.rdbuf(regiKi);
+  EXPECT_EQ(ki.str(), "Szamlalo:\nNevezo:\n");
+  EXPECT_EQ(eredmeny, GetParam().vart);
+  EXPECT_EQ(Kiirva(r), GetParam().utana);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, RacBeolvas,
+                         testing::Values(BeolvasEset{"Szamok", "5 7", "(5/7)", "(5/7)"},
+                                         BeolvasEset{"Negativak", "-5 -7", "(-5/-7)", "(-5/-7)"},
+                                         BeolvasEset{"NullaNevezo", "5 0", "zerooszto", "(2/3)"},
+                                         BeolvasEset{"PerjelesSzo", "3/4", "zerooszto", "(2/3)"},
+                                         BeolvasEset{"NemSzamANevezo", "3 x", "zerooszto", "(2/3)"},
+                                         BeolvasEset{"NemSzamASzamlalo", "x 5", "(0/3)", "(0/3)"},
+                                         BeolvasEset{"CsakSzamlalo", "5", "(5/3)", "(5/3)"},
+                                         BeolvasEset{"UresBemenet", "", "(2/3)", "(2/3)"},
+                                         BeolvasEset{"TulNagy", "99999999999 5", "(2147483647/3)",
+                                                     "(2147483647/3)"}),
+                         [](const testing::TestParamInfo<BeolvasEset> &i) { return i.param.nev; });
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "Rac.h"
+
+#include <iostream>
+
+Rac::Rac(int &a, int &b) : p(a), q(b) {}
+
+// Reads into copies of the fields, so a read that gets no value keeps the field's value and a
+// throw leaves the object as it was.
+void Rac::Beolvas() {
+  int a = p;
+  int b = q;
+  std::cout << "Szamlalo:\n";
+  std::cin >> a;
+  std::cout << "Nevezo:\n";
+  std::cin >> b;
+  if (b == 0)
+    throw zerooszto;
+  p = a;
+  q = b;
+}
+
+void Rac::Kiir() const { std::cout << "(" << p << "/" << q << ")\n"; }
+
+Rac Rac::Kesz(tort::Eredmeny e) {
+  tort::Ertek v = tort::Ellenoriz(e, zerooszto, tulcsordulas);
+  return Rac(v.p, v.q);
+}
+
+Rac Rac::operator+(Rac a) const { return Kesz(tort::Osszeg(Ertek(), a.Ertek())); }
+
+Rac Rac::operator-(Rac a) const { return Kesz(tort::Kulonbseg(Ertek(), a.Ertek())); }
+
+Rac Rac::operator*(Rac a) const { return Kesz(tort::Szorzat(Ertek(), a.Ertek())); }
+
+Rac Rac::operator/(Rac a) const { return Kesz(tort::Hanyados(Ertek(), a.Ertek())); }
+
+Rac osszead(Rac a, Rac b) { return Rac::Kesz(tort::NyersOsszeg(a.Ertek(), b.Ertek())); }
