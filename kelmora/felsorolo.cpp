@@ -1,5 +1,6 @@
 #include "felsorolo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,44 +18,90 @@ namespace {
 // optional sign, then digits up to the first other byte. Out-of-range values saturate.
 class Egyenlegszamolo {
 public:
-  void Tovabb(const char *p, const char *e) {
-    for (; p != e && allapot != kesz; ++p) {
-      const char c = *p;
-      const bool szamjegy = c >= '0' && c <= '9';
-      if (allapot == elotte && Ures(c))
-        continue;
-      if (allapot == elotte && (c == '+' || c == '-')) {
-        negativ = c == '-';
-        allapot = szamjegyek;
-        continue;
-      }
-      if (!szamjegy) {
-        allapot = kesz;
-        break;
-      }
+  // Consumes what belongs to the number; returns where it stopped: e, or the first byte that
+  // ends it. *e must be a line feed: it ends the number without a bounds check per byte.
+  const char *Tovabb(const char *p, const char *e) {
+    if (allapot == elotte) {
+      while (Ures(*p))
+        ++p;
+      if (p == e)
+        return p;
       allapot = szamjegyek;
-      const std::int64_t uj = nagysag * 10 + (c - '0');
-      nagysag = uj < korlat ? uj : korlat;
+      if (*p == '+' || *p == '-')
+        negativ = *p++ == '-';
     }
+    if (allapot == szamjegyek) {
+      if (jegyek == 0)
+        while (*p == '0')
+          ++p;
+      // Unsigned arithmetic may wrap on long numbers; jegyek tells those apart.
+      const char *kezdet = p;
+      std::uint64_t n = nagysag;
+      for (; Szamjegy(*p); ++p)
+        n = n * 10 + static_cast<unsigned char>(*p - '0');
+      nagysag = n;
+      const auto uj = static_cast<std::size_t>(p - kezdet);
+      jegyek = std::min(jegyek + uj, sokJegy);
+      if (p != e)
+        allapot = kesz;
+    }
+    return p;
   }
 
   int Ertek() const {
-    const std::int64_t legfeljebb = std::numeric_limits<int>::max();
-    if (negativ)
-      return nagysag >= korlat ? std::numeric_limits<int>::min() : static_cast<int>(-nagysag);
-    return static_cast<int>(nagysag < legfeljebb ? nagysag : legfeljebb);
+    // At most ten significant digits: nagysag is exact and below 2^34.
+    const std::uint64_t korlat = negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    const std::uint64_t v = jegyek > 10 || nagysag > korlat ? korlat : nagysag;
+    return static_cast<int>(negativ ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v));
   }
 
 private:
-  static bool Ures(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  static bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
+  // White space of the C locale, but for the line feed that ends the record.
+  static bool Ures(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 
-  // One past the largest magnitude: enough to tell saturation on either side.
-  static constexpr std::int64_t korlat = std::int64_t{std::numeric_limits<int>::max()} + 1;
+  // More significant digits than any int needs; the count stops here.
+  static constexpr std::size_t sokJegy = 11;
 
   enum { elotte, szamjegyek, kesz } allapot = elotte;
   bool negativ = false;
-  std::int64_t nagysag = 0;
+  std::uint64_t nagysag = 0;
+  std::size_t jegyek = 0; // significant digits so far, up to sokJegy
 };
+
+// The first ';' in [p, e), or e. Eight bytes are tested at once for a zero byte in
+// w ^ ";;;;;;;;", which finds the word that holds the ';'.
+const char *Pontosvesszo(const char *p, const char *e) {
+  constexpr std::uint64_t egyesek = 0x0101010101010101u;
+  for (; e - p >= 8; p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t v = w ^ (egyesek * ';');
+    if (((v - egyesek) & ~v & (egyesek << 7)) != 0)
+      break;
+  }
+  while (p != e && *p != ';')
+    ++p;
+  return p;
+}
+
+// The first line feed at or after p; the sentinel at the end of the block stops the scan.
+// Line ends mostly follow the balance at once, so a plain loop beats a library call.
+const char *Sorvege(const char *p) {
+  while (*p != '\n')
+    ++p;
+  return p;
+}
+
+// s = [p, e). Identifiers in a file tend to share one length, and then a plain copy is enough.
+void Beir(std::string &s, const char *p, const char *e) {
+  const auto n = static_cast<std::size_t>(e - p);
+  if (s.size() == n)
+    for (char &c : s)
+      c = *p++;
+  else
+    s.assign(p, n);
+}
 
 } // namespace
 
@@ -72,7 +119,6 @@ void felsorolo::sx_dx_xRead() {
     return;
   }
   sx = norm;
-  dx.az.swap(sor);
   Egyenleg();
 }
 
@@ -80,35 +126,45 @@ void felsorolo::sx_dx_xRead() {
 bool felsorolo::Tolt() {
   if (elfogyott)
     return false;
-  if (puffer.size() != blokkmeret)
-    puffer.resize(blokkmeret);
-  x.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+  if (puffer.size() != blokkmeret + 1)
+    puffer.resize(blokkmeret + 1);
+  x.read(puffer.data(), static_cast<std::streamsize>(blokkmeret));
   if (x.bad())
     HibasFajl();
   const auto n = static_cast<std::size_t>(x.gcount());
+  puffer[n] = '\n';
   eleje = puffer.data();
   vege = eleje + n;
-  if (n < puffer.size())
+  if (n < blokkmeret)
     elfogyott = true;
   return n > 0;
 }
 
-// Collects the next identifier into sor; false when there is none (empty, or no ';' before the
-// end of the data).
+// Reads the next identifier into dx.az; false when there is none (empty, or no ';' before the
+// end of the data), and then dx is left alone.
 bool felsorolo::Azonosito() {
-  sor.clear();
-  for (;;) {
-    if (eleje == vege && !Tolt())
+  if (eleje == vege && !Tolt())
+    return false;
+  const char *pv = Pontosvesszo(eleje, vege);
+  if (pv != vege) {
+    if (pv == eleje)
       return false;
-    const auto n = static_cast<std::size_t>(vege - eleje);
-    const void *talalt = std::memchr(eleje, ';', n);
-    if (talalt != nullptr) {
-      const char *pontosvesszo = static_cast<const char *>(talalt);
-      sor.append(eleje, pontosvesszo);
-      eleje = pontosvesszo + 1;
-      return !sor.empty();
+    Beir(dx.az, eleje, pv);
+    eleje = pv + 1;
+    return true;
+  }
+  // It crosses a block end: collect it in sor, which is then not empty.
+  sor.assign(eleje, vege);
+  for (;;) {
+    if (!Tolt())
+      return false;
+    pv = Pontosvesszo(eleje, vege);
+    sor.append(eleje, pv);
+    if (pv != vege) {
+      eleje = pv + 1;
+      dx.az.swap(sor);
+      return true;
     }
-    sor.append(eleje, vege);
     eleje = vege;
   }
 }
@@ -119,11 +175,9 @@ void felsorolo::Egyenleg() {
   for (;;) {
     if (eleje == vege && !Tolt())
       break;
-    const auto n = static_cast<std::size_t>(vege - eleje);
-    const void *talalt = std::memchr(eleje, '\n', n);
-    const char *sorvege = talalt != nullptr ? static_cast<const char *>(talalt) : vege;
-    szamolo.Tovabb(eleje, sorvege);
-    if (talalt != nullptr) {
+    eleje = szamolo.Tovabb(eleje, vege);
+    const char *sorvege = Sorvege(eleje);
+    if (sorvege != vege) {
       eleje = sorvege + 1;
       break;
     }

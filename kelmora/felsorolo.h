@@ -40,9 +40,9 @@ private:
   bool Azonosito();
   void Egyenleg();
 
-  std::vector<char> puffer;
+  std::vector<char> puffer;    // a block and a '\n' sentinel after its valid bytes
   const char *eleje = nullptr; // next unread byte in puffer
   const char *vege = nullptr;  // end of valid bytes in puffer
   bool elfogyott = false;      // x has reported the end of its data
-  std::string sor;             // identifier being collected
+  std::string sor;             // an identifier that crosses a block end
 };

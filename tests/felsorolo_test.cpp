@@ -1,24 +1,15 @@
-#include "felsorolo.h"
+#include "rekordmodell.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-using Rekordok = std::vector<std::pair<std::string, int>>;
-
-// Exposes the block size so that records meet block ends, and lets a test feed x from any
-// stream buffer.
-class probafelsorolo : public felsorolo {
-public:
-  explicit probafelsorolo(std::size_t meret) { blokkmeret = meret; }
-  void Forras(std::streambuf *b) { static_cast<std::istream &>(x).rdbuf(b); }
-};
 
 std::string Fajlba(const std::string &nev, const std::string &tartalom) {
   const std::string ut = testing::TempDir() + nev;
@@ -27,12 +18,8 @@ std::string Fajlba(const std::string &nev, const std::string &tartalom) {
   return ut;
 }
 
-Rekordok Mind(felsorolo &t) {
-  Rekordok r;
-  for (t.sx_dx_xRead(); t.sx == norm; t.sx_dx_xRead())
-    r.emplace_back(t.dx.az, t.dx.egyl);
-  return r;
-}
+// Small sizes put every rule at a block end; 8 and 9 meet the word-at-a-time search.
+const std::vector<std::size_t> blokkmeretek = {1, 2, 3, 7, 8, 9, 16, 64, std::size_t{1} << 18};
 
 struct Eset {
   const char *nev;
@@ -54,13 +41,15 @@ const std::vector<Eset> esetek = {
      {{"a", 12}, {"b", 0}, {"c", 0}, {"d", 7}, {"e", -3}, {"f", 0}, {"g", 0}, {"h", 0}, {"i", 9}}},
     {"TartomanyonKivulTelitodik",
      "a;2147483647\nb;2147483648\nc;-2147483648\nd;-2147483649\ne;99999999999999999999999\n"
-     "f;-99999999999999999999999\n",
+     "f;-99999999999999999999999\ng;18446744073709551617\nh;-000000000000000000000000012\n",
      {{"a", 2147483647},
       {"b", 2147483647},
       {"c", -2147483647 - 1},
       {"d", -2147483647 - 1},
       {"e", 2147483647},
-      {"f", -2147483647 - 1}}},
+      {"f", -2147483647 - 1},
+      {"g", 2147483647},
+      {"h", -12}}},
     {"ZaroSzovegPontosvesszoNelkul", "A;5\nmaradek 3", {{"A", 5}}},
     {"ZaroUresSorok", "A;5\n\n\n", {{"A", 5}}},
     {"CrLfSorvegek", "A;5\r\nB;6\r\n", {{"A", 5}, {"B", 6}}},
@@ -75,7 +64,7 @@ class Felsorolo : public testing::TestWithParam<Eset> {};
 
 TEST_P(Felsorolo, RekordokMindenBlokkmeretnel) {
   const std::string ut = Fajlba(std::string("felsorolo_") + GetParam().nev, GetParam().fajl);
-  for (std::size_t meret : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1} << 18}) {
+  for (std::size_t meret : blokkmeretek) {
     probafelsorolo t(meret);
     t.Nyit(ut);
     EXPECT_EQ(Mind(t), GetParam().vart) << "block size " << meret;
@@ -130,6 +119,30 @@ TEST(FelsoroloHiba, NemNyithatoFajl) {
         t.Nyit(testing::TempDir() + "nincs/ilyen.txt");
       },
       testing::ExitedWithCode(1), "^Hibas fajl\n$");
+}
+
+// Random files built from the bytes that matter to the rules, compared with the model.
+TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnel) {
+  const std::string abc = std::string("aB7;;\n\n\r\t -+0095", 17) + std::string(1, '\0');
+  std::mt19937 g(1215);
+  for (int i = 0; i < 3000; ++i) {
+    std::string fajl;
+    const auto hossz = std::uniform_int_distribution<int>(0, 120)(g);
+    for (int k = 0; k < hossz; ++k) {
+      const auto j = std::uniform_int_distribution<std::size_t>(0, abc.size() + 2)(g);
+      if (j < abc.size())
+        fajl += abc[j];
+      else if (j == abc.size())
+        fajl += std::string(std::uniform_int_distribution<std::size_t>(1, 30)(g), '9');
+      else if (j == abc.size() + 1)
+        fajl += "-2147483648";
+      else
+        fajl += std::string(std::uniform_int_distribution<std::size_t>(1, 40)(g), 'k');
+    }
+    const Rekordok vart = Modell(fajl);
+    for (const std::size_t meret : blokkmeretek)
+      ASSERT_EQ(Felsorolva(fajl, meret), vart) << "block size " << meret << ", file:\n" << fajl;
+  }
 }
 
 } // namespace

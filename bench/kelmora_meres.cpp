@@ -1,0 +1,154 @@
+// Times kelmora on a generated customer file against `wc -l` (one pass over the bytes) and the
+// same query in awk, alternating the three round by round; prints medians, ratios and kelmora's
+// peak memory, then the time at a tenth of the records to show linear growth.
+//
+//   kelmora_meres [records = 10000000] [rounds = 5]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Futas {
+  double mp;      // wall time, seconds
+  long csucsKiB;  // peak resident set
+  std::string ki; // standard output
+};
+
+// Runs argv with stdin from `be` and stdout into `ki`; exits the benchmark if it fails.
+Futas Futtat(const std::vector<std::string> &argv, const fs::path &be, const fs::path &ki) {
+  const auto kezdet = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!std::freopen(be.c_str(), "r", stdin) || !std::freopen(ki.c_str(), "w", stdout))
+      _exit(127);
+    std::vector<char *> args;
+    for (const std::string &a : argv)
+      args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  int statusz = 0;
+  rusage ru{};
+  if (pid < 0 || wait4(pid, &statusz, 0, &ru) != pid || !WIFEXITED(statusz) ||
+      WEXITSTATUS(statusz) != 0) {
+    std::cerr << "failed: " << argv[0] << "\n";
+    std::exit(1);
+  }
+  const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+  std::ifstream f(ki);
+  return {ido.count(), ru.ru_maxrss, {std::istreambuf_iterator<char>(f), {}}};
+}
+
+// Deterministic records: identifiers U00000000.., balances spread over [-500000, 4500000) so that
+// about one in ten is negative.
+std::uintmax_t General(const fs::path &ut, std::uint64_t n) {
+  std::ofstream ki(ut, std::ios::binary);
+  std::uint64_t x = 88172645463325252u;
+  char sor[64];
+  for (std::uint64_t i = 0; i < n; ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const long long egyl = static_cast<long long>(x % 5000000) - 500000;
+    const int hossz =
+        std::snprintf(sor, sizeof sor, "U%08llu;%lld\n", static_cast<unsigned long long>(i), egyl);
+    ki.write(sor, hossz);
+  }
+  ki.close();
+  return fs::file_size(ut);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t k = v.size() / 2;
+  return v.size() % 2 != 0 ? v[k] : (v[k - 1] + v[k]) / 2;
+}
+
+std::string Awk() {
+  for (const char *a : {"/usr/bin/mawk", "/bin/mawk"})
+    if (fs::exists(a))
+      return a;
+  return "awk";
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  const std::uint64_t n = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000u;
+  const int korok = argc > 2 ? std::atoi(argv[2]) : 5;
+  if (n < 10 || korok < 1) {
+    std::cerr << "usage: kelmora_meres [records >= 10] [rounds >= 1]\n";
+    return 2;
+  }
+  const fs::path mappa = fs::temp_directory_path() / ("kelmora_meres." + std::to_string(getpid()));
+  fs::create_directories(mappa);
+  const fs::path fajl = mappa / "ugyfelek.txt", tized = mappa / "tized.txt";
+  const fs::path nev = mappa / "nev", tizedNev = mappa / "tizednev", ures = mappa / "ures",
+                 ki = mappa / "ki";
+  const std::uintmax_t meret = General(fajl, n);
+  General(tized, n / 10);
+  std::ofstream(nev) << fajl.string() << "\n";
+  std::ofstream(tizedNev) << tized.string() << "\n";
+  std::ofstream{ures};
+
+  const std::string awk = Awk();
+  const std::vector<std::string> kelmora = {KELMORA_BIN}, wc = {"wc", "-l", fajl.string()},
+                                 kerdes = {awk, "-F;",
+                                           "$2 + 0 >= 0 && (!l || $2 + 0 < m) { l = 1; m = $2 + 0;"
+                                           " a = $1 } END { if (l) print \"Volt ilyen: \" a;"
+                                           " else print \"Nem volt ilyen!\" }",
+                                           fajl.string()};
+
+  // One warm-up round puts both files in the page cache and checks that the answers agree.
+  const Futas elso = Futtat(kelmora, nev, ki);
+  const Futas awkElso = Futtat(kerdes, ures, ki);
+  Futtat(kelmora, tizedNev, ki);
+  const std::string valasz = elso.ki.substr(elso.ki.find('\n') + 1);
+  if (valasz != awkElso.ki) {
+    std::cerr << "answers differ: kelmora " << valasz << "awk " << awkElso.ki;
+    return 1;
+  }
+
+  std::vector<double> tK, tW, tA, tT;
+  long csucs = 0;
+  for (int r = 0; r < korok; ++r) {
+    const Futas f = Futtat(kelmora, nev, ki);
+    tK.push_back(f.mp);
+    csucs = std::max(csucs, f.csucsKiB);
+    tW.push_back(Futtat(wc, ures, ki).mp);
+    tA.push_back(Futtat(kerdes, ures, ki).mp);
+    tT.push_back(Futtat(kelmora, tizedNev, ki).mp);
+  }
+  fs::remove_all(mappa);
+
+  const double k = Median(tK), w = Median(tW), a = Median(tA), t = Median(tT);
+  std::printf("records %llu, %.1f MB, %d rounds, answer: %s", static_cast<unsigned long long>(n),
+              static_cast<double>(meret) / 1e6, korok, valasz.c_str());
+  std::printf("kelmora        %8.3f s   peak %.1f MiB\n", k, static_cast<double>(csucs) / 1024);
+  std::printf("wc -l          %8.3f s\n", w);
+  std::printf("%-14s %8.3f s\n", (fs::path(awk).filename().string() + " query").c_str(), a);
+  std::printf("kelmora / wc -l     %6.2fx\n", k / w);
+  std::printf("awk / kelmora       %6.2fx\n", a / k);
+  std::printf("kelmora at N/10 %8.3f s   time N : N/10 = %.2f (10 when linear; process start-up "
+              "weighs more at N/10)\n",
+              t, k / t);
+  std::printf("per record       %6.1f ns at N, %.1f ns at N/10\n", k / static_cast<double>(n) * 1e9,
+              t / static_cast<double>(n / 10) * 1e9);
+  return 0;
+}
