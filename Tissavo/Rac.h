@@ -3,8 +3,8 @@
 #include "tort.h"
 
 // A fraction p/q of two ints, holding exactly what was supplied; Rac(a, 0) builds a/0 unchecked.
-// Only + - * / reduce, and they give the exact result with q > 0 or throw: zerooszto when the
-// denominator would be 0, tulcsordulas when the result does not fit.
+// Only + - * / reduce, and they give the exact result with q > 0 or throw: zerooszto when an
+// operand or the result has a zero denominator, tulcsordulas when the result does not fit.
 class Rac {
 public:
   enum Kivetel { zerooszto = 0, tulcsordulas = 1 };

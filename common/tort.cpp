@@ -47,10 +47,10 @@ Eredmeny Nyers(Szam n, Szam d) {
   return {Hiba::nincs, {Int(n), Int(d)}};
 }
 
-// Forms every reduced result: divides by the common divisor and moves the sign to the
-// numerator.
-Eredmeny Kepez(Szam n, Szam d) {
-  if (d.abs == 0)
+// Forms every reduced result n/d of the operands a and b: divides by the common divisor and
+// moves the sign to the numerator. An operand with a zero denominator has no value.
+Eredmeny Kepez(Ertek a, Ertek b, Szam n, Szam d) {
+  if (a.q == 0 || b.q == 0 || d.abs == 0)
     return Hibas(Hiba::zerooszto);
   const std::uint64_t g = lnkoAbs(n.abs, d.abs);
   const std::uint64_t nAbs = n.abs / g;
@@ -61,16 +61,16 @@ Eredmeny Kepez(Szam n, Szam d) {
 } // namespace
 
 Eredmeny Osszeg(Ertek a, Ertek b) {
-  return Kepez(Plusz(Szor(a.p, b.q), Szor(a.q, b.p)), Szor(a.q, b.q));
+  return Kepez(a, b, Plusz(Szor(a.p, b.q), Szor(a.q, b.p)), Szor(a.q, b.q));
 }
 
 Eredmeny Kulonbseg(Ertek a, Ertek b) {
-  return Kepez(Plusz(Szor(a.p, b.q), Ellentett(Szor(a.q, b.p))), Szor(a.q, b.q));
+  return Kepez(a, b, Plusz(Szor(a.p, b.q), Ellentett(Szor(a.q, b.p))), Szor(a.q, b.q));
 }
 
-Eredmeny Szorzat(Ertek a, Ertek b) { return Kepez(Szor(a.p, b.p), Szor(a.q, b.q)); }
+Eredmeny Szorzat(Ertek a, Ertek b) { return Kepez(a, b, Szor(a.p, b.p), Szor(a.q, b.q)); }
 
-Eredmeny Hanyados(Ertek a, Ertek b) { return Kepez(Szor(a.p, b.q), Szor(a.q, b.p)); }
+Eredmeny Hanyados(Ertek a, Ertek b) { return Kepez(a, b, Szor(a.p, b.q), Szor(a.q, b.p)); }
 
 Eredmeny NyersOsszeg(Ertek a, Ertek b) {
   return Nyers(Plusz(Szor(a.p, b.q), Szor(a.q, b.p)), Szor(a.q, b.q));
@@ -82,7 +82,7 @@ int Osszevet(Ertek a, Ertek b) {
   // Cross-products fit in 64 bits; a negative product of the denominators flips the order.
   const std::int64_t x = std::int64_t{a.p} * b.q;
   const std::int64_t y = std::int64_t{b.p} * a.q;
-  const int rend = (x > y) - (x < y);
+  const int rend = x < y ? -1 : x > y ? 1 : 0;
   return (a.q < 0) != (b.q < 0) ? -rend : rend;
 }
 

@@ -18,8 +18,8 @@ struct Eredmeny {
   Ertek ertek;
 };
 
-// Reduced, with a positive denominator. A zero denominator (division by a zero fraction, or an
-// operand with q == 0) gives zerooszto; a reduced result outside int gives tulcsordulas.
+// Reduced, with a positive denominator. An operand with q == 0, or a zero denominator (division
+// by a zero fraction), gives zerooszto; a reduced result outside int gives tulcsordulas.
 Eredmeny Osszeg(Ertek a, Ertek b);
 Eredmeny Kulonbseg(Ertek a, Ertek b);
 Eredmeny Szorzat(Ertek a, Ertek b);

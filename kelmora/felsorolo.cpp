@@ -105,7 +105,8 @@ void Beir(std::string &s, const char *p, const char *e) {
 
 } // namespace
 
-void felsorolo::Nyit(std::string fname) {
+// The name is taken by value, as the enumerator's interface has always done.
+void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-value-param)
   x.open(fname);
   if (x.fail())
     HibasFajl();

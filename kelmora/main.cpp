@@ -2,13 +2,14 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 
 // The first record with the smallest balance that is not negative; false when there is none,
 // and then a is left alone.
 bool Feladat(std::string fajl, std::string &a) {
   bool l = false;
   felsorolo t;
-  t.Nyit(fajl);
+  t.Nyit(std::move(fajl));
   t.sx_dx_xRead();
   int mini = 0;
   while (t.sx == norm) {

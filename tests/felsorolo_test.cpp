@@ -12,7 +12,7 @@
 namespace {
 
 std::string Fajlba(const std::string &nev, const std::string &tartalom) {
-  const std::string ut = testing::TempDir() + nev;
+  std::string ut = testing::TempDir() + nev;
   std::ofstream ki(ut, std::ios::binary);
   ki << tartalom;
   return ut;
@@ -123,7 +123,8 @@ TEST(FelsoroloHiba, NemNyithatoFajl) {
 
 // Random files built from the bytes that matter to the rules, compared with the model.
 TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnel) {
-  const std::string abc = std::string("aB7;;\n\n\r\t -+0095", 17) + std::string(1, '\0');
+  std::string abc = "aB7;;\n\n\r\t -+0095";
+  abc += '\0';
   std::mt19937 g(1215);
   for (int i = 0; i < 3000; ++i) {
     std::string fajl;

@@ -1,18 +1,27 @@
 // End to end: each case is a dialogue with a built program, compared byte for byte.
+#include "rekordmodell.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Peak memory means little under the sanitizers' shadow memory.
+constexpr bool memoriaMeres = KELMORA_MEMORIAMERES;
 
 struct Eset {
   const char *nev;
@@ -22,8 +31,11 @@ struct Eset {
   std::string hiba;
   int statusz;
   // Written to ugyfelek.txt in the working directory when set.
-  const char *ugyfelfajl = nullptr;
-  std::size_t ugyfelhossz = 0;
+  std::optional<std::string> ugyfelfajl = std::nullopt;
+  // A large file built when the case runs. The answer then comes from the model of the record
+  // rules, and peak memory may be at most four times the longest stretch without ';' (a bound on
+  // any identifier) plus 16 MiB.
+  std::string (*nagyFajl)() = nullptr;
 };
 
 void Ir(const fs::path &ut, const std::string &s) {
@@ -36,26 +48,70 @@ std::string Olvas(const fs::path &ut) {
   return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
 }
 
+// kelmora's answer for a file, from the model of the record rules.
+std::string Valasz(const std::string &fajl) {
+  const Rekordok r = Modell(fajl);
+  const auto legjobb = std::min_element(r.begin(), r.end(), [](const auto &a, const auto &b) {
+    return a.second >= 0 && (b.second < 0 || a.second < b.second);
+  });
+  if (legjobb == r.end() || legjobb->second < 0)
+    return "Nem volt ilyen!\n";
+  return "Volt ilyen: " + legjobb->first + "\n";
+}
+
+std::size_t LeghosszabbPontosvesszoNelkul(const std::string &s) {
+  std::size_t leg = 0, akt = 0;
+  for (const char c : s) {
+    akt = c == ';' ? 0 : akt + 1;
+    leg = std::max(leg, akt);
+  }
+  return leg;
+}
+
+// Equality that shows at most the start of long outputs.
+testing::AssertionResult Egyezik(const std::string &kapott, const std::string &vart) {
+  if (kapott == vart)
+    return testing::AssertionSuccess();
+  const auto eleje = [](const std::string &x) {
+    return testing::PrintToString(x.substr(0, 200)) + (x.size() > 200 ? "..." : "") + " (" +
+           std::to_string(x.size()) + " bytes)";
+  };
+  return testing::AssertionFailure() << "got " << eleje(kapott) << "\nwanted " << eleje(vart);
+}
+
 // Keeps gtest from dumping the case's bytes into the test name.
 void PrintTo(const Eset &e, std::ostream *os) { *os << e.nev; }
 
 class Parbeszed : public testing::TestWithParam<Eset> {};
 
 TEST_P(Parbeszed, KonzolBajtokEsStatusz) {
-  const Eset &e = GetParam();
+  Eset e = GetParam();
+  long memoriaKiB = 0;
+  if (e.nagyFajl != nullptr) {
+    e.ugyfelfajl = e.nagyFajl();
+    e.kimenet += Valasz(*e.ugyfelfajl);
+    memoriaKiB = static_cast<long>(4 * LeghosszabbPontosvesszoNelkul(*e.ugyfelfajl) / 1024) + 16384;
+  }
   const fs::path mappa = fs::path(testing::TempDir()) / (std::string("parbeszed_") + e.nev);
   fs::remove_all(mappa);
   fs::create_directories(mappa);
-  if (e.ugyfelfajl != nullptr)
-    Ir(mappa / "ugyfelek.txt", std::string(e.ugyfelfajl, e.ugyfelhossz));
+  if (e.ugyfelfajl)
+    Ir(mappa / "ugyfelek.txt", *e.ugyfelfajl);
   Ir(mappa / "be", e.bemenet);
   const std::string parancs = "cd '" + mappa.string() + "' && '" + e.program + "' <be >ki 2>hiba";
   const int w = std::system(parancs.c_str());
   ASSERT_NE(w, -1);
   const int statusz = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
-  EXPECT_EQ(Olvas(mappa / "ki"), e.kimenet);
-  EXPECT_EQ(Olvas(mappa / "hiba"), e.hiba);
+  EXPECT_TRUE(Egyezik(Olvas(mappa / "ki"), e.kimenet));
+  EXPECT_TRUE(Egyezik(Olvas(mappa / "hiba"), e.hiba));
   EXPECT_EQ(statusz, e.statusz);
+  // Each test runs in a process of its own, so the largest child is this program.
+  rusage ru{};
+  getrusage(RUSAGE_CHILDREN, &ru);
+  if (memoriaMeres && memoriaKiB > 0) {
+    EXPECT_LE(ru.ru_maxrss, memoriaKiB);
+  }
+  fs::remove_all(mappa);
 }
 
 // Literals may hold NUL bytes, so their lengths come from the arrays.
@@ -67,8 +123,7 @@ Eset Kelmora(const char *nev, const char (&fajl)[N], const char (&kimenet)[M]) {
           "Kerem a fajl nevet\n" + std::string(kimenet, M - 1),
           "",
           0,
-          fajl,
-          N - 1};
+          std::string(fajl, N - 1)};
 }
 
 // A run that ends with a message on standard error and exit status 1.
@@ -149,9 +204,32 @@ const std::vector<Eset> tissavo = {
             tulcsordulas),
 };
 
+// Hostile files, built when their case runs.
+Eset Ellenseges(const char *nev, std::string (*fajl)()) {
+  return {nev, KELMORA_BIN, "ugyfelek.txt\n", "Kerem a fajl nevet\n", "", 0, std::nullopt, fajl};
+}
+
+constexpr std::size_t mib64 = std::size_t{64} << 20;
+
+const std::vector<Eset> ellenseges = {
+    Ellenseges("HosszuSorPontosvesszoNelkul", [] { return std::string(mib64, 'x'); }),
+    Ellenseges("HosszuSorUtanRekord", [] { return std::string(mib64, 'x') + "\nB;1\n"; }),
+    Ellenseges("MillioUresSor", [] { return std::string(1000000, '\n') + "A;5\n"; }),
+    Ellenseges("MillioUresSorAVegen", [] { return "A;5\n" + std::string(1000000, '\n'); }),
+    Ellenseges("VeletlenBinaris",
+               [] {
+                 std::string s(std::size_t{4} << 20, '\0');
+                 std::mt19937 g(64);
+                 for (char &c : s)
+                   c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(g));
+                 return s;
+               }),
+};
+
 std::string Nev(const testing::TestParamInfo<Eset> &i) { return i.param.nev; }
 
 INSTANTIATE_TEST_SUITE_P(Kelmora, Parbeszed, testing::ValuesIn(kelmora), Nev);
+INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, Parbeszed, testing::ValuesIn(ellenseges), Nev);
 INSTANTIATE_TEST_SUITE_P(Volkast, Parbeszed, testing::ValuesIn(volkast), Nev);
 INSTANTIATE_TEST_SUITE_P(Tissavo, Parbeszed, testing::ValuesIn(tissavo), Nev);
 

@@ -1,7 +1,6 @@
 // lnko and the fraction types, checked against exact arithmetic.
-#include "Rac.h"
-#include "Racionalis.h"
 #include "lnko.h"
+#include "tortproba.h"
 
 #include <gtest/gtest.h>
 
@@ -68,106 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LnkoEset> &i) { return i.param.nev; });
 
 // --- Fraction types ---------------------------------------------------------------------------
-
-// What tells the two fraction types apart in these tests.
-template <class T> struct Tipus;
-template <> struct Tipus<Racionalis> {
-  using Kivetel = Racionalis::Kivetelek;
-  static constexpr const char *sorveg = "";
-};
-template <> struct Tipus<Rac> {
-  using Kivetel = Rac::Kivetel;
-  static constexpr const char *sorveg = "\n";
-};
-
-// What Kiir writes, without the type's line end (which must be there).
-template <class T> std::string Kiirva(const T &v) {
-  std::ostringstream o;
-  std::streambuf *regi = std::cout.rdbuf(o.rdbuf());
-  v.Kiir();
-  std::cout.rdbuf(regi);
-  std::string s = o.str();
-  const std::string veg = Tipus<T>::sorveg;
-  if (s.size() < veg.size() || s.compare(s.size() - veg.size(), veg.size(), veg) != 0) {
-    ADD_FAILURE() << "line end missing: " << s;
-    return s;
-  }
-  return s.substr(0, s.size() - veg.size());
-}
-
-template <class T> T Tort(int p, int q) { return T(p, q); }
-
-// The printed result, or the name of the error thrown.
-template <class T, class F> std::string Eredmeny(F f) {
-  try {
-    return Kiirva<T>(f());
-  } catch (typename Tipus<T>::Kivetel k) {
-    return k == 0 ? "zerooszto" : "tulcsordulas";
-  }
-}
-
-template <class T> std::string Muvelet(char m, int p, int q, int ap, int aq) {
-  return Eredmeny<T>([&] {
-    const T a = Tort<T>(p, q), b = Tort<T>(ap, aq);
-    switch (m) {
-    case '+':
-      return a + b;
-    case '-':
-      return a - b;
-    case '*':
-      return a * b;
-    default:
-      return a / b;
-    }
-  });
-}
-
-// Exact reference, written independently of the code under test: signed 64-bit cross-products,
-// sums as sign and magnitude, reduction by std::gcd.
-struct Pontos {
-  bool negativ;
-  std::uint64_t abs;
-};
-
-Pontos Pontosan(std::int64_t v) {
-  return {v < 0, v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v)};
-}
-
-Pontos Osszeadva(Pontos a, Pontos b) {
-  if (a.negativ == b.negativ)
-    return {a.negativ, a.abs + b.abs};
-  return a.abs >= b.abs ? Pontos{a.negativ, a.abs - b.abs} : Pontos{b.negativ, b.abs - a.abs};
-}
-
-std::string Vart(char m, std::int64_t p, std::int64_t q, std::int64_t ap, std::int64_t aq) {
-  Pontos n{}, d{};
-  switch (m) {
-  case '+':
-    n = Osszeadva(Pontosan(p * aq), Pontosan(q * ap));
-    d = Pontosan(q * aq);
-    break;
-  case '-':
-    n = Osszeadva(Pontosan(p * aq), Pontos{!Pontosan(q * ap).negativ, Pontosan(q * ap).abs});
-    d = Pontosan(q * aq);
-    break;
-  case '*':
-    n = Pontosan(p * ap);
-    d = Pontosan(q * aq);
-    break;
-  default:
-    n = Pontosan(p * aq);
-    d = Pontosan(q * ap);
-  }
-  if (d.abs == 0)
-    return "zerooszto";
-  const std::uint64_t g = std::gcd(n.abs, d.abs);
-  const std::uint64_t na = n.abs / g, da = d.abs / g;
-  const bool negativ = na != 0 && n.negativ != d.negativ;
-  if (da > std::uint64_t(intMax) || na > std::uint64_t(intMax) + (negativ ? 1 : 0))
-    return "tulcsordulas";
-  return "(" + std::string(negativ ? "-" : "") + std::to_string(na) + "/" + std::to_string(da) +
-         ")";
-}
 
 struct MuveletEset {
   const char *nev;
@@ -255,16 +154,6 @@ TYPED_TEST(Tortek, VeletlenOperandusokPontosEredmenye) {
 
 // --- Racionalis only: ordering and increment ---------------------------------------------------
 
-bool Kisebb(std::int64_t p, std::int64_t q, std::int64_t ap, std::int64_t aq) {
-  // p/q < ap/aq with both denominators made positive.
-  if (q < 0)
-    p = -p, q = -q;
-  if (aq < 0)
-    ap = -ap, aq = -aq;
-  // |p*aq| <= 2^62, fits.
-  return p * aq < ap * q;
-}
-
 TEST(RacionalisRend, PeldakEsVeletlenParok) {
   const auto r = Tort<Racionalis>;
   EXPECT_TRUE(r(0, 1) < r(34, 3));
@@ -326,6 +215,12 @@ TEST(RacOsszead, NemEgyszerusit) {
   EXPECT_EQ(Kiirva(osszead(r(intMin, 1), r(0, 1))), "(-2147483648/1)");
   EXPECT_EQ(Eredmeny<Rac>([&] { return osszead(r(intMax, 1), r(1, 1)); }), "tulcsordulas");
   EXPECT_EQ(Eredmeny<Rac>([&] { return osszead(r(1, 65536), r(1, 65536)); }), "tulcsordulas");
+  std::mt19937 g(4);
+  for (int i = 0; i < 100000; ++i) {
+    const int p = Huzas(g), q = Huzas(g), ap = Huzas(g), aq = Huzas(g);
+    ASSERT_EQ(Eredmeny<Rac>([&] { return osszead(r(p, q), r(ap, aq)); }), VartOsszead(p, q, ap, aq))
+        << p << "/" << q << " " << ap << "/" << aq;
+  }
 }
 
 TEST(RacNullaNevezo, EpithetoDeAMuveletDob) {
@@ -335,6 +230,7 @@ TEST(RacNullaNevezo, EpithetoDeAMuveletDob) {
   for (const char m : {'+', '-', '*', '/'}) {
     EXPECT_EQ(Muvelet<Rac>(m, 1, 0, 1, 2), "zerooszto") << m;
     EXPECT_EQ(Muvelet<Rac>(m, 1, 2, 0, 0), "zerooszto") << m;
+    EXPECT_EQ(Muvelet<Rac>(m, 1, 2, 3, 0), "zerooszto") << m;
   }
 }
 

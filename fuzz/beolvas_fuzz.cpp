@@ -1,0 +1,64 @@
+// The console reads of both fraction types over arbitrary input text: two fractions read from
+// one stream, as the programs do, against what the standard reads give.
+#include "tortproba.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// "a b" as Kiirva shows the two values, or the error thrown on the way.
+template <class T> std::string Ket(const std::string &bemenet) {
+  std::istringstream be(bemenet);
+  std::streambuf *regi = std::cin.rdbuf(be.rdbuf());
+  std::cin.clear();
+  T a, b;
+  const std::string eredmeny = Eredmeny<T>([&] {
+    a.Beolvas();
+    b.Beolvas();
+    return b;
+  });
+  std::cin.rdbuf(regi);
+  std::cin.clear();
+  return Kiirva(a) + " " + eredmeny;
+}
+
+std::string Szoveg(int p, int q) { return "(" + std::to_string(p) + "/" + std::to_string(q) + ")"; }
+
+// Racionalis reads straight into its fields and throws on q == 0, keeping what it read.
+std::string RacionalisModell(const std::string &bemenet) {
+  std::istringstream m(bemenet);
+  int p1 = 0, q1 = 1, p2 = 0, q2 = 1;
+  m >> p1 >> q1;
+  if (q1 == 0)
+    return Szoveg(p1, q1) + " zerooszto";
+  m >> p2 >> q2;
+  return Szoveg(p1, q1) + " " + (q2 == 0 ? "zerooszto" : Szoveg(p2, q2));
+}
+
+// Rac reads into copies of its fields and keeps its value when it throws.
+std::string RacModell(const std::string &bemenet) {
+  std::istringstream m(bemenet);
+  int p1 = 0, q1 = 1, p2 = 0, q2 = 1;
+  m >> p1 >> q1;
+  if (q1 == 0)
+    return "(0/1) zerooszto";
+  m >> p2 >> q2;
+  return Szoveg(p1, q1) + " " + (q2 == 0 ? "zerooszto" : Szoveg(p2, q2));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *adat, std::size_t meret) {
+  const std::string bemenet(reinterpret_cast<const char *>(adat), meret);
+  std::ostringstream nyelo;
+  std::streambuf *regi = std::cout.rdbuf(nyelo.rdbuf());
+  const bool jo = Ket<Racionalis>(bemenet) == RacionalisModell(bemenet) &&
+                  Ket<Rac>(bemenet) == RacModell(bemenet);
+  std::cout.rdbuf(regi);
+  if (!jo)
+    std::abort();
+  return 0;
+}
