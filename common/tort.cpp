@@ -58,11 +58,12 @@ Eredmeny Kepez(Ertek a, Ertek b, Szam n, Szam d) {
   return Nyers(szamlalo, {false, d.abs / g});
 }
 
+// The numerator of a + b over the common denominator a.q * b.q, before any reduction.
+Szam KeresztOsszeg(Ertek a, Ertek b) { return Plusz(Szor(a.p, b.q), Szor(a.q, b.p)); }
+
 } // namespace
 
-Eredmeny Osszeg(Ertek a, Ertek b) {
-  return Kepez(a, b, Plusz(Szor(a.p, b.q), Szor(a.q, b.p)), Szor(a.q, b.q));
-}
+Eredmeny Osszeg(Ertek a, Ertek b) { return Kepez(a, b, KeresztOsszeg(a, b), Szor(a.q, b.q)); }
 
 Eredmeny Kulonbseg(Ertek a, Ertek b) {
   return Kepez(a, b, Plusz(Szor(a.p, b.q), Ellentett(Szor(a.q, b.p))), Szor(a.q, b.q));
@@ -72,9 +73,7 @@ Eredmeny Szorzat(Ertek a, Ertek b) { return Kepez(a, b, Szor(a.p, b.p), Szor(a.q
 
 Eredmeny Hanyados(Ertek a, Ertek b) { return Kepez(a, b, Szor(a.p, b.q), Szor(a.q, b.p)); }
 
-Eredmeny NyersOsszeg(Ertek a, Ertek b) {
-  return Nyers(Plusz(Szor(a.p, b.q), Szor(a.q, b.p)), Szor(a.q, b.q));
-}
+Eredmeny NyersOsszeg(Ertek a, Ertek b) { return Nyers(KeresztOsszeg(a, b), Szor(a.q, b.q)); }
 
 Eredmeny Novelt(Ertek a) { return Nyers(Plusz(Egesz(a.p), Egesz(a.q)), Egesz(a.q)); }
 
