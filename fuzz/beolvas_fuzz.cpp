@@ -27,24 +27,14 @@ template <class T> std::string Ket(const std::string &bemenet) {
 
 std::string Szoveg(int p, int q) { return "(" + std::to_string(p) + "/" + std::to_string(q) + ")"; }
 
-// Racionalis reads straight into its fields and throws on q == 0, keeping what it read.
-std::string RacionalisModell(const std::string &bemenet) {
+// Two fractions read with the standard reads, as both types do. When the first denominator is 0
+// the run stops there: Racionalis keeps what it read, Rac its old value 0/1.
+std::string Modell(const std::string &bemenet, bool megtartja) {
   std::istringstream m(bemenet);
   int p1 = 0, q1 = 1, p2 = 0, q2 = 1;
   m >> p1 >> q1;
   if (q1 == 0)
-    return Szoveg(p1, q1) + " zerooszto";
-  m >> p2 >> q2;
-  return Szoveg(p1, q1) + " " + (q2 == 0 ? "zerooszto" : Szoveg(p2, q2));
-}
-
-// Rac reads into copies of its fields and keeps its value when it throws.
-std::string RacModell(const std::string &bemenet) {
-  std::istringstream m(bemenet);
-  int p1 = 0, q1 = 1, p2 = 0, q2 = 1;
-  m >> p1 >> q1;
-  if (q1 == 0)
-    return "(0/1) zerooszto";
+    return (megtartja ? Szoveg(p1, q1) : Szoveg(0, 1)) + " zerooszto";
   m >> p2 >> q2;
   return Szoveg(p1, q1) + " " + (q2 == 0 ? "zerooszto" : Szoveg(p2, q2));
 }
@@ -55,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *adat, std::size_t mere
   const std::string bemenet(reinterpret_cast<const char *>(adat), meret);
   std::ostringstream nyelo;
   std::streambuf *regi = std::cout.rdbuf(nyelo.rdbuf());
-  const bool jo = Ket<Racionalis>(bemenet) == RacionalisModell(bemenet) &&
-                  Ket<Rac>(bemenet) == RacModell(bemenet);
+  const bool jo = Ket<Racionalis>(bemenet) == Modell(bemenet, true) &&
+                  Ket<Rac>(bemenet) == Modell(bemenet, false);
   std::cout.rdbuf(regi);
   if (!jo)
     std::abort();
