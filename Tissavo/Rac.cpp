@@ -1,5 +1,7 @@
 #include "Rac.h"
 
+#include "konzol.h"
+
 #include <iostream>
 
 Rac::Rac(int &a, int &b) : p(a), q(b) {}
@@ -10,9 +12,11 @@ void Rac::Beolvas() {
   int a = p;
   int b = q;
   std::cout << "Szamlalo:\n";
-  std::cin >> a;
+  if (!konzol::Olvas(a))
+    throw tulcsordulas;
   std::cout << "Nevezo:\n";
-  std::cin >> b;
+  if (!konzol::Olvas(b))
+    throw tulcsordulas;
   if (b == 0)
     throw zerooszto;
   p = a;

@@ -1,8 +1,9 @@
 #include "Rac.h"
+#include "konzol.h"
 
-#include <iostream>
+namespace {
 
-int main() {
+void Parbeszed() {
   try {
     Rac x1, x2, x3;
     x1.Beolvas();
@@ -12,10 +13,11 @@ int main() {
     int a = 3, b = 4;
     const Rac x4(a, b);
     x4.Kiir();
-    return 0;
   } catch (Rac::Kivetel k) {
-    std::cout.flush();
-    std::cerr << (k == Rac::zerooszto ? "Hiba: nulla nevezo\n" : "Hiba: tulcsordulas\n");
-    return 1;
+    konzol::Hiba(k == Rac::zerooszto ? konzol::nullaNevezo : konzol::tulcsordulas);
   }
 }
+
+} // namespace
+
+int main() { return konzol::Futtat(Parbeszed); }

@@ -1,5 +1,7 @@
 #include "Racionalis.h"
 
+#include "konzol.h"
+
 #include <iostream>
 
 Racionalis::Racionalis(int &a, int &b) {
@@ -13,9 +15,11 @@ void Racionalis::Kiir() const { std::cout << "(" << p << "/" << q << ")"; }
 
 void Racionalis::Beolvas() {
   std::cout << "Szamlalo: \n";
-  std::cin >> p;
+  if (!konzol::Olvas(p))
+    throw Tulcsordulas;
   std::cout << "Nevezo: \n";
-  std::cin >> q;
+  if (!konzol::Olvas(q))
+    throw Tulcsordulas;
   if (q == 0)
     throw Zerooszto;
 }

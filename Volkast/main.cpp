@@ -1,8 +1,11 @@
 #include "Racionalis.h"
+#include "konzol.h"
 
 #include <iostream>
 
-int main() {
+namespace {
+
+void Parbeszed() {
   try {
     Racionalis a, b, c;
     a.Beolvas();
@@ -19,10 +22,11 @@ int main() {
       std::cout << std::endl;
       ++s;
     }
-    return 0;
   } catch (Racionalis::Kivetelek k) {
-    std::cout.flush();
-    std::cerr << (k == Racionalis::Zerooszto ? "Hiba: nulla nevezo\n" : "Hiba: tulcsordulas\n");
-    return 1;
+    konzol::Hiba(k == Racionalis::Zerooszto ? konzol::nullaNevezo : konzol::tulcsordulas);
   }
 }
+
+} // namespace
+
+int main() { return konzol::Futtat(Parbeszed); }

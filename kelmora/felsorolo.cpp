@@ -1,18 +1,14 @@
 #include "felsorolo.h"
 
+#include "konzol.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
-#include <limits>
 
 namespace {
 
-[[noreturn]] void HibasFajl() {
-  std::cerr << "Hibas fajl\n";
-  std::exit(1);
-}
+[[noreturn]] void HibasFajl() { konzol::Hiba("Hibas fajl"); }
 
 // The atoi rule fed piece by piece, so a balance may span block ends: white space, one
 // optional sign, then digits up to the first other byte. Out-of-range values saturate.
@@ -106,7 +102,10 @@ void Beir(std::string &s, const char *p, const char *e) {
 } // namespace
 
 // The name is taken by value, as the enumerator's interface has always done.
+// A name with a NUL byte names no file; the C string of it would name another.
 void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-value-param)
+  if (fname.find('\0') != std::string::npos)
+    HibasFajl();
   x.open(fname);
   if (x.fail())
     HibasFajl();

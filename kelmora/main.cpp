@@ -1,8 +1,12 @@
 #include "felsorolo.h"
+#include "konzol.h"
+#include "rendszer.h"
 
 #include <iostream>
 #include <string>
 #include <utility>
+
+namespace {
 
 // The first record with the smallest balance that is not negative; false when there is none,
 // and then a is left alone.
@@ -24,14 +28,27 @@ bool Feladat(std::string fajl, std::string &a) {
   return l;
 }
 
-int main() {
+// An identifier as a terminal may show it: a control byte other than line feed and tab would
+// be obeyed by the terminal, not shown, so it becomes '?'.
+std::string Kiirhato(std::string az) {
+  for (char &c : az)
+    if ((c >= 0 && c < ' ' && c != '\n' && c != '\t') || c == '\x7f')
+      c = '?';
+  return az;
+}
+
+void Parbeszed() {
   std::cout << "Kerem a fajl nevet" << std::endl;
   std::string fajl;
   std::cin >> fajl;
+  konzol::OlvasasEllenoriz();
   std::string a;
   if (Feladat(fajl, a))
-    std::cout << "Volt ilyen: " << a << std::endl;
+    std::cout << "Volt ilyen: " << (rendszer::KimenetTerminal() ? Kiirhato(a) : a) << std::endl;
   else
     std::cout << "Nem volt ilyen!\n";
-  return 0;
 }
+
+} // namespace
+
+int main() { return konzol::Futtat(Parbeszed); }

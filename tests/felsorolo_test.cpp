@@ -1,4 +1,5 @@
 #include "rekordmodell.h"
+#include "sajatmappa.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@
 
 namespace {
 
-std::string Fajlba(const std::string &nev, const std::string &tartalom) {
-  std::string ut = testing::TempDir() + nev;
+// The file named nev, with the given bytes, in a directory of this test's own.
+std::string Fajlba(const SajatMappa &mappa, const std::string &nev, const std::string &tartalom) {
+  std::string ut = (mappa.Ut() / nev).string();
   std::ofstream ki(ut, std::ios::binary);
   ki << tartalom;
   return ut;
@@ -63,7 +65,8 @@ void PrintTo(const Eset &e, std::ostream *os) { *os << e.nev; }
 class Felsorolo : public testing::TestWithParam<Eset> {};
 
 TEST_P(Felsorolo, RekordokMindenBlokkmeretnel) {
-  const std::string ut = Fajlba(std::string("felsorolo_") + GetParam().nev, GetParam().fajl);
+  const SajatMappa mappa;
+  const std::string ut = Fajlba(mappa, "ugyfelek.txt", GetParam().fajl);
   for (std::size_t meret : blokkmeretek) {
     probafelsorolo t(meret);
     t.Nyit(ut);
@@ -76,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Rekordszabalyok, Felsorolo, testing::ValuesIn(esetek),
                          [](const testing::TestParamInfo<Eset> &i) { return i.param.nev; });
 
 TEST(FelsoroloVeg, AzUtolsoRekordMegmaradAVegen) {
-  const std::string ut = Fajlba("felsorolo_veg", "A;5\n;x\n");
+  const SajatMappa mappa;
+  const std::string ut = Fajlba(mappa, "ugyfelek.txt", "A;5\n;x\n");
   felsorolo t;
   t.Nyit(ut);
   t.sx_dx_xRead();
@@ -112,11 +116,24 @@ TEST(FelsoroloHiba, OlvasasiHibaHibasFajlKent) {
       testing::ExitedWithCode(1), "^Hibas fajl\n$");
 }
 
+// The C string of the name would be "ugyfelek.txt", a file that exists.
+TEST(FelsoroloHiba, NulBajtosNevNemNevezFajlt) {
+  const SajatMappa mappa;
+  const std::string ut = Fajlba(mappa, "ugyfelek.txt", "A;5\n");
+  EXPECT_EXIT(
+      {
+        felsorolo t;
+        t.Nyit(ut + std::string(1, '\0') + "x");
+      },
+      testing::ExitedWithCode(1), "^Hibas fajl\n$");
+}
+
 TEST(FelsoroloHiba, NemNyithatoFajl) {
   EXPECT_EXIT(
       {
         felsorolo t;
-        t.Nyit(testing::TempDir() + "nincs/ilyen.txt");
+        const SajatMappa mappa;
+        t.Nyit((mappa.Ut() / "nincs.txt").string());
       },
       testing::ExitedWithCode(1), "^Hibas fajl\n$");
 }

@@ -1,10 +1,14 @@
 // End to end: each case is a dialogue with a built program, compared byte for byte.
 #include "rekordmodell.h"
+#include "sajatmappa.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +40,63 @@ struct Eset {
   // rules, and peak memory may be at most four times the longest stretch without ';' (a bound on
   // any identifier) plus 16 MiB.
   std::string (*nagyFajl)() = nullptr;
+  // Where standard input and output go, as shell redirections: "<&-" closes a stream, and output
+  // sent anywhere but "ki" is expected to be empty.
+  std::string be = "<be";
+  std::string ki = ">ki";
+  // Standard output is a pseudo-terminal, whose bytes are then the output compared.
+  bool terminal = false;
+  // The program's address space, in KiB (ulimit -v), when nonzero.
+  long memoriaKorlatKiB = 0;
+};
+
+// A pseudo-terminal that passes bytes through unchanged (no line feed becomes CR LF).
+class Terminal {
+public:
+  Terminal() {
+    mester = posix_openpt(O_RDWR | O_NOCTTY);
+    if (mester < 0 || grantpt(mester) != 0 || unlockpt(mester) != 0)
+      return;
+    const char *nev = ptsname(mester);
+    if (nev == nullptr)
+      return;
+    szolgaNev = nev;
+    // Held open until the output is read, so that the bytes stay readable after the program ends.
+    szolga = open(nev, O_RDWR | O_NOCTTY);
+    termios t{};
+    if (szolga < 0 || tcgetattr(szolga, &t) != 0)
+      return;
+    t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    kesz = tcsetattr(szolga, TCSANOW, &t) == 0;
+  }
+  Terminal(const Terminal &) = delete;
+  Terminal &operator=(const Terminal &) = delete;
+  ~Terminal() {
+    if (szolga >= 0)
+      close(szolga);
+    if (mester >= 0)
+      close(mester);
+  }
+
+  bool Kesz() const { return kesz; }
+  const std::string &Nev() const { return szolgaNev; }
+
+  // What the program wrote; it has ended, so everything is already buffered.
+  std::string Kiolvas() const {
+    fcntl(mester, F_SETFL, fcntl(mester, F_GETFL) | O_NONBLOCK);
+    std::string s;
+    char puffer[4096];
+    for (ssize_t n; (n = read(mester, puffer, sizeof puffer)) > 0;)
+      s.append(puffer, static_cast<std::size_t>(n));
+    return s;
+  }
+
+private:
+  int mester = -1;
+  int szolga = -1;
+  std::string szolgaNev;
+  bool kesz = false;
 };
 
 void Ir(const fs::path &ut, const std::string &s) {
@@ -92,17 +153,27 @@ TEST_P(Parbeszed, KonzolBajtokEsStatusz) {
     e.kimenet += Valasz(*e.ugyfelfajl);
     memoriaKiB = static_cast<long>(4 * LeghosszabbPontosvesszoNelkul(*e.ugyfelfajl) / 1024) + 16384;
   }
-  const fs::path mappa = fs::path(testing::TempDir()) / (std::string("parbeszed_") + e.nev);
-  fs::remove_all(mappa);
-  fs::create_directories(mappa);
+  if (e.memoriaKorlatKiB > 0 && !memoriaMeres)
+    GTEST_SKIP() << "an address-space limit does not work under the sanitizers";
+  const SajatMappa sajat;
+  const fs::path &mappa = sajat.Ut();
   if (e.ugyfelfajl)
     Ir(mappa / "ugyfelek.txt", *e.ugyfelfajl);
   Ir(mappa / "be", e.bemenet);
-  const std::string parancs = "cd '" + mappa.string() + "' && '" + e.program + "' <be >ki 2>hiba";
+  std::optional<Terminal> terminal;
+  if (e.terminal) {
+    terminal.emplace();
+    ASSERT_TRUE(terminal->Kesz()) << "no pseudo-terminal";
+    e.ki = ">'" + terminal->Nev() + "'";
+  }
+  const std::string korlat =
+      e.memoriaKorlatKiB > 0 ? "ulimit -v " + std::to_string(e.memoriaKorlatKiB) + " && " : "";
+  const std::string parancs = "cd '" + mappa.string() + "' && " + korlat + "'" + e.program + "' " +
+                              e.be + " " + e.ki + " 2>hiba";
   const int w = std::system(parancs.c_str());
   ASSERT_NE(w, -1);
   const int statusz = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
-  EXPECT_TRUE(Egyezik(Olvas(mappa / "ki"), e.kimenet));
+  EXPECT_TRUE(Egyezik(terminal ? terminal->Kiolvas() : Olvas(mappa / "ki"), e.kimenet));
   EXPECT_TRUE(Egyezik(Olvas(mappa / "hiba"), e.hiba));
   EXPECT_EQ(statusz, e.statusz);
   // Each test runs in a process of its own, so the largest child is this program.
@@ -111,7 +182,6 @@ TEST_P(Parbeszed, KonzolBajtokEsStatusz) {
   if (memoriaMeres && memoriaKiB > 0) {
     EXPECT_LE(ru.ru_maxrss, memoriaKiB);
   }
-  fs::remove_all(mappa);
 }
 
 // Literals may hold NUL bytes, so their lengths come from the arrays.
@@ -180,7 +250,7 @@ const std::vector<Eset> volkast = {
     Hibaval("OsszegTulcsordul", VOLKAST_BIN, "2147483646 1 1 2147483647\n",
             volkastKerdes + "(2147483647/1)", tulcsordulas),
     Hibaval("NovelesTulcsordul", VOLKAST_BIN, "2147483647 1 0 1\n", volkastKerdes, tulcsordulas),
-    Hibaval("TulNagySzamTelitodik", VOLKAST_BIN, "99999999999 1 0 1\n", volkastKerdes,
+    Hibaval("TulNagySzamAzElsoKerdesnel", VOLKAST_BIN, "99999999999 1 0 1\n", "Szamlalo: \n",
             tulcsordulas),
 };
 
@@ -202,6 +272,89 @@ const std::vector<Eset> tissavo = {
     Hibaval("PerjellelEgySzo", TISSAVO_BIN, "3/4\n", "Szamlalo:\nNevezo:\n", nullaNevezo),
     Hibaval("OsszegTulcsordul", TISSAVO_BIN, "2147483647 1 1 2147483647\n", tissavoKerdes,
             tulcsordulas),
+};
+
+// Failures that must never pass for success: each ends with its message and exit status 1.
+Eset Atiranyitva(Eset e, std::string be, std::string ki) {
+  e.be = std::move(be);
+  e.ki = std::move(ki);
+  return e;
+}
+
+const std::string pelda = "A17;120\nB03;-5\nC44;40\nD90;40\n";
+const std::string kiirasHiba = "Hiba: kiiras sikertelen\n";
+const std::string olvasasiHiba = "Hiba: olvasasi hiba\n";
+
+Eset KelmoraKiirasHiba(const char *nev, const char *ki) {
+  Eset e = Atiranyitva(Hibaval(nev, KELMORA_BIN, "ugyfelek.txt\n", "", kiirasHiba), "<be", ki);
+  e.ugyfelfajl = pelda;
+  return e;
+}
+
+Eset KiirasHiba(const char *nev, const char *program, const char *ki) {
+  return Atiranyitva(Hibaval(nev, program, "1 2 1 3\n", "", kiirasHiba), "<be", ki);
+}
+
+Eset OlvasasiHiba(const char *nev, const char *program, const char *be, const char *kerdes) {
+  return Atiranyitva(Hibaval(nev, program, "", kerdes, olvasasiHiba), be, ">ki");
+}
+
+const std::vector<Eset> hibautak = {
+    KelmoraKiirasHiba("KelmoraTeleEszkoz", ">/dev/full"),
+    KelmoraKiirasHiba("KelmoraZartKimenet", ">&-"),
+    KiirasHiba("VolkastTeleEszkoz", VOLKAST_BIN, ">/dev/full"),
+    KiirasHiba("VolkastZartKimenet", VOLKAST_BIN, ">&-"),
+    KiirasHiba("TissavoTeleEszkoz", TISSAVO_BIN, ">/dev/full"),
+    KiirasHiba("TissavoZartKimenet", TISSAVO_BIN, ">&-"),
+    OlvasasiHiba("KelmoraZartBemenet", KELMORA_BIN, "<&-", "Kerem a fajl nevet\n"),
+    OlvasasiHiba("KelmoraMappaBemenet", KELMORA_BIN, "</", "Kerem a fajl nevet\n"),
+    OlvasasiHiba("VolkastZartBemenet", VOLKAST_BIN, "<&-", "Szamlalo: \n"),
+    OlvasasiHiba("VolkastMappaBemenet", VOLKAST_BIN, "</", "Szamlalo: \n"),
+    OlvasasiHiba("TissavoZartBemenet", TISSAVO_BIN, "<&-", "Szamlalo:\n"),
+    OlvasasiHiba("TissavoMappaBemenet", TISSAVO_BIN, "</", "Szamlalo:\n"),
+    // Every prompt refuses a number outside int; the bounds themselves are read.
+    Hibaval("TissavoElsoSzamlalo", TISSAVO_BIN, "2147483648\n1\n1\n1\n", "Szamlalo:\n",
+            tulcsordulas),
+    Hibaval("TissavoElsoNevezo", TISSAVO_BIN, "1 -2147483649 1 1\n", "Szamlalo:\nNevezo:\n",
+            tulcsordulas),
+    Hibaval("TissavoMasodikSzamlalo", TISSAVO_BIN, "1 2 99999999999999999999999 1\n",
+            "Szamlalo:\nNevezo:\nSzamlalo:\n", tulcsordulas),
+    Hibaval("TissavoMasodikNevezo", TISSAVO_BIN, "1 2 1 4294967296\n", tissavoKerdes, tulcsordulas),
+    Hibaval("TissavoMegabajtnyiSzamjegy", TISSAVO_BIN, std::string(1 << 20, '7') + " 1 1 1\n",
+            "Szamlalo:\n", tulcsordulas),
+    Hibaval("VolkastElsoNevezo", VOLKAST_BIN, "1 2147483648 1 1\n", "Szamlalo: \nNevezo: \n",
+            tulcsordulas),
+    Hibaval("VolkastMasodikSzamlalo", VOLKAST_BIN, "1 2 -2147483649 1\n",
+            "Szamlalo: \nNevezo: \nSzamlalo: \n", tulcsordulas),
+    Hibaval("VolkastMasodikNevezo", VOLKAST_BIN, "1 2 1 -99999999999\n", volkastKerdes,
+            tulcsordulas),
+    Volkast("VolkastHatarokBeolvasva", "-2147483648 2147483647 0 1\n",
+            "(-1/2147483647)(-1/2147483647)"),
+    Tissavo("TissavoHatarokBeolvasva", "-2147483648 1 2147483647 1\n", "(-1/1)"),
+    // A name with a NUL byte names no file, not the file its first part names.
+    {"KelmoraNulBajtANevben", KELMORA_BIN, std::string("ugyfelek.txt\0x\n", 15),
+     "Kerem a fajl nevet\n", "Hibas fajl\n", 1, pelda},
+    // /dev/zero never ends an identifier; under a lowered address-space limit memory runs out.
+    {"KelmoraElfogyMemoria", KELMORA_BIN, "/dev/zero\n", "Kerem a fajl nevet\n",
+     "Hiba: elfogyott a memoria\n", 1, std::nullopt, nullptr, "<be", ">ki", false, 262144},
+};
+
+// On a terminal the identifier's control bytes are shown as '?', except line feed and tab; pipes
+// and files get the exact bytes.
+Eset Terminalon(const char *nev, std::string fajl, std::string kimenet) {
+  Eset e{nev, KELMORA_BIN, "ugyfelek.txt\n", "Kerem a fajl nevet\n" + std::move(kimenet),
+         "",  0,           std::move(fajl)};
+  e.terminal = true;
+  return e;
+}
+
+const std::vector<Eset> terminal = {
+    Terminalon("EscapeSorozatok", "\x1b[2J\x1b[31mX;0\n", "Volt ilyen: ?[2J?[31mX\n"),
+    Terminalon("VezerloBajtok", std::string("\x01\x7f\r\b\ta\0;0\n", 10), "Volt ilyen: ????\ta?\n"),
+    Terminalon("SoremelesMarad", "A;5\n\nB;3\n", "Volt ilyen: \nB\n"),
+    Terminalon("Ekezetek", "\xc3\xa1rv\xc3\xadzt\xc5\xb1r\xc5\x91;1\n",
+               "Volt ilyen: \xc3\xa1rv\xc3\xadzt\xc5\xb1r\xc5\x91\n"),
+    Kelmora("CsovonNyersBajtok", "\x1b[2J\x1b[31mX;0\n", "Volt ilyen: \x1b[2J\x1b[31mX\n"),
 };
 
 // Hostile files, built when their case runs.
@@ -232,5 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Kelmora, Parbeszed, testing::ValuesIn(kelmora), Nev);
 INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, Parbeszed, testing::ValuesIn(ellenseges), Nev);
 INSTANTIATE_TEST_SUITE_P(Volkast, Parbeszed, testing::ValuesIn(volkast), Nev);
 INSTANTIATE_TEST_SUITE_P(Tissavo, Parbeszed, testing::ValuesIn(tissavo), Nev);
+INSTANTIATE_TEST_SUITE_P(Hibautak, Parbeszed, testing::ValuesIn(hibautak), Nev);
+INSTANTIATE_TEST_SUITE_P(Terminal, Parbeszed, testing::ValuesIn(terminal), Nev);
 
 } // namespace

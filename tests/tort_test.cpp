@@ -264,17 +264,20 @@ TEST_P(RacBeolvas, ErtekEsHiba) {
   EXPECT_EQ(Kiirva(r), GetParam().utana);
 }
 
-INSTANTIATE_TEST_SUITE_P(Esetek, RacBeolvas,
-                         testing::Values(BeolvasEset{"Szamok", "5 7", "(5/7)", "(5/7)"},
-                                         BeolvasEset{"Negativak", "-5 -7", "(-5/-7)", "(-5/-7)"},
-                                         BeolvasEset{"NullaNevezo", "5 0", "zerooszto", "(2/3)"},
-                                         BeolvasEset{"PerjelesSzo", "3/4", "zerooszto", "(2/3)"},
-                                         BeolvasEset{"NemSzamANevezo", "3 x", "zerooszto", "(2/3)"},
-                                         BeolvasEset{"NemSzamASzamlalo", "x 5", "(0/3)", "(0/3)"},
-                                         BeolvasEset{"CsakSzamlalo", "5", "(5/3)", "(5/3)"},
-                                         BeolvasEset{"UresBemenet", "", "(2/3)", "(2/3)"},
-                                         BeolvasEset{"TulNagy", "99999999999 5", "(2147483647/3)",
-                                                     "(2147483647/3)"}),
-                         [](const testing::TestParamInfo<BeolvasEset> &i) { return i.param.nev; });
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, RacBeolvas,
+    testing::Values(BeolvasEset{"Szamok", "5 7", "(5/7)", "(5/7)"},
+                    BeolvasEset{"Negativak", "-5 -7", "(-5/-7)", "(-5/-7)"},
+                    BeolvasEset{"NullaNevezo", "5 0", "zerooszto", "(2/3)"},
+                    BeolvasEset{"PerjelesSzo", "3/4", "zerooszto", "(2/3)"},
+                    BeolvasEset{"NemSzamANevezo", "3 x", "zerooszto", "(2/3)"},
+                    BeolvasEset{"NemSzamASzamlalo", "x 5", "(0/3)", "(0/3)"},
+                    BeolvasEset{"CsakSzamlalo", "5", "(5/3)", "(5/3)"},
+                    BeolvasEset{"UresBemenet", "", "(2/3)", "(2/3)"},
+                    BeolvasEset{"TulNagyNevezo", "5 99999999999", "tulcsordulas", "(2/3)"},
+                    BeolvasEset{"TulKicsiNevezo", "5 -2147483649", "tulcsordulas", "(2/3)"},
+                    BeolvasEset{"Hatarok", "-2147483648 2147483647", "(-2147483648/2147483647)",
+                                "(-2147483648/2147483647)"}),
+    [](const testing::TestParamInfo<BeolvasEset> &i) { return i.param.nev; });
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "konzol.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+
+void konzol::Hiba(const char *uzenet) {
+  // A failed flush must not throw here: the message is what matters now.
+  std::cout.exceptions(std::ios::goodbit);
+  std::cout.flush();
+  std::cerr << uzenet << '\n';
+  std::exit(1);
+}
+
+// std::cin reads through C's stdin (the streams are synchronised with stdio), and a failed read
+// shows only in stdin's error indicator: to std::cin it looks like the end of the input.
+void konzol::OlvasasEllenoriz() {
+  if (std::cin.bad() || std::ferror(stdin) != 0)
+    Hiba(olvasasiHiba);
+}
+
+bool konzol::Olvas(int &v) {
+  // The read stores 0 for text that is not a number, INT_MAX or INT_MIN for a number outside
+  // int, and nothing at the end of the input; 1 stands for "nothing stored".
+  int uj = 1;
+  // The read would flush the prompt through std::cin's tie, which turns a failed write into a
+  // failed read; flushed here first, a failed write is reported as what it is.
+  std::cout.flush();
+  std::cin >> uj;
+  OlvasasEllenoriz();
+  if (!std::cin.fail() || uj == 0) {
+    v = uj;
+    return true;
+  }
+  return uj == 1;
+}
+
+int konzol::Futtat(void (*parbeszed)()) {
+  try {
+    // Every failed write throws from here on, the prompts' included.
+    std::cout.exceptions(std::ios::badbit);
+    parbeszed();
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+      Hiba(kiirasHiba);
+    return 0;
+  } catch (const std::ios_base::failure &) {
+    Hiba(kiirasHiba);
+  } catch (const std::bad_alloc &) {
+    Hiba(memoriaHiba);
+  }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// How the three programs meet the console: one way to end on a failure, the checked reads, and
+// the run that sees every write reach standard output.
+namespace konzol {
+
+// The failures every program can meet, and the two of the fraction types.
+inline constexpr const char *kiirasHiba = "Hiba: kiiras sikertelen";
+inline constexpr const char *olvasasiHiba = "Hiba: olvasasi hiba";
+inline constexpr const char *memoriaHiba = "Hiba: elfogyott a memoria";
+inline constexpr const char *nullaNevezo = "Hiba: nulla nevezo";
+inline constexpr const char *tulcsordulas = "Hiba: tulcsordulas";
+
+// Ends the run: what standard output holds is flushed, uzenet and a line feed go to standard
+// error, and the exit status is 1.
+[[noreturn]] void Hiba(const char *uzenet);
+
+// Ends the run with olvasasiHiba when standard input has reported a read error. The end of the
+// input is not one.
+void OlvasasEllenoriz();
+
+// One int from standard input by the standard formatted read: text that is not a number stores 0
+// and fails the stream, the end of the input or an earlier failure leaves v alone. A number
+// outside int leaves v alone too, and gives false.
+bool Olvas(int &v);
+
+// Runs the dialogue and returns the exit status: 0 once everything written has reached standard
+// output. A failed write or exhausted memory ends the run through Hiba.
+int Futtat(void (*parbeszed)());
+
+} // namespace konzol
