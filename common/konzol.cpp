@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <string_view>
 
 void konzol::Hiba(const char *uzenet) {
   // A failed flush must not throw here: the message is what matters now.
@@ -36,15 +37,41 @@ bool konzol::Olvas(int &v) {
   return uj == 1;
 }
 
-int konzol::Futtat(void (*parbeszed)()) {
+namespace {
+
+// The first argument decides, as with getopt: --help and --version answer and end the run.
+int Argumentum(const konzol::Program &program, std::string_view arg) {
+  if (arg == "--help") {
+    std::cout << program.sugo;
+    return 0;
+  }
+  if (arg == "--version") {
+    std::cout << program.nev << " " << KELMORA_VALTOZAT << "\n"
+              << "Copyright (c) 2026 kelmora developers\n"
+              << "Licenc: MIT\n";
+    return 0;
+  }
+  std::cout.flush();
+  std::cerr << "Hiba: ismeretlen argumentum: " << arg << "\n"
+            << "Tovabbi tudnivalok: " << program.nev << " --help\n";
+  return 2;
+}
+
+} // namespace
+
+int konzol::Futtat(const Program &program, int argc, const char *const *argv) {
   try {
     // Every failed write throws from here on, the prompts' included.
     std::cout.exceptions(std::ios::badbit);
-    parbeszed();
+    int statusz = 0;
+    if (argc > 1)
+      statusz = Argumentum(program, argv[1]);
+    else
+      program.parbeszed();
     std::cout.flush();
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
       Hiba(kiirasHiba);
-    return 0;
+    return statusz;
   } catch (const std::ios_base::failure &) {
     Hiba(kiirasHiba);
   } catch (const std::bad_alloc &) {

@@ -24,8 +24,16 @@ void OlvasasEllenoriz();
 // outside int leaves v alone too, and gives false.
 bool Olvas(int &v);
 
-// Runs the dialogue and returns the exit status: 0 once everything written has reached standard
-// output. A failed write or exhausted memory ends the run through Hiba.
-int Futtat(void (*parbeszed)());
+// A program as its command line sees it.
+struct Program {
+  const char *nev;
+  const char *sugo; // the text of --help
+  void (*parbeszed)();
+};
+
+// Handles the command line, then runs the dialogue when there are no arguments, and returns the
+// exit status: 0 once everything written has reached standard output, 2 for an argument that is
+// neither --help nor --version. A failed write or exhausted memory ends the run through Hiba.
+int Futtat(const Program &program, int argc, const char *const *argv);
 
 } // namespace konzol

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 constexpr bool memoriaMeres = KELMORA_MEMORIAMERES;
 
 struct Eset {
-  const char *nev;
+  std::string nev;
   const char *program;
   std::string bemenet;
   std::string kimenet;
@@ -48,6 +48,10 @@ struct Eset {
   bool terminal = false;
   // The program's address space, in KiB (ulimit -v), when nonzero.
   long memoriaKorlatKiB = 0;
+  // Command-line arguments, as shell words.
+  std::string argumentumok{};
+  // Standard output need only begin with kimenet.
+  bool elotag = false;
 };
 
 // A pseudo-terminal that passes bytes through unchanged (no line feed becomes CR LF).
@@ -169,11 +173,14 @@ TEST_P(Parbeszed, KonzolBajtokEsStatusz) {
   const std::string korlat =
       e.memoriaKorlatKiB > 0 ? "ulimit -v " + std::to_string(e.memoriaKorlatKiB) + " && " : "";
   const std::string parancs = "cd '" + mappa.string() + "' && " + korlat + "'" + e.program + "' " +
-                              e.be + " " + e.ki + " 2>hiba";
+                              e.argumentumok + " " + e.be + " " + e.ki + " 2>hiba";
   const int w = std::system(parancs.c_str());
   ASSERT_NE(w, -1);
   const int statusz = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
-  EXPECT_TRUE(Egyezik(terminal ? terminal->Kiolvas() : Olvas(mappa / "ki"), e.kimenet));
+  std::string kimenet = terminal ? terminal->Kiolvas() : Olvas(mappa / "ki");
+  if (e.elotag)
+    kimenet.resize(std::min(kimenet.size(), e.kimenet.size()));
+  EXPECT_TRUE(Egyezik(kimenet, e.kimenet));
   EXPECT_TRUE(Egyezik(Olvas(mappa / "hiba"), e.hiba));
   EXPECT_EQ(statusz, e.statusz);
   // Each test runs in a process of its own, so the largest child is this program.
@@ -357,6 +364,50 @@ const std::vector<Eset> terminal = {
     Kelmora("CsovonNyersBajtok", "\x1b[2J\x1b[31mX;0\n", "Volt ilyen: \x1b[2J\x1b[31mX\n"),
 };
 
+// The command line: --help and --version answer at once, any other argument is refused with
+// status 2 before the dialogue starts; the first argument decides.
+Eset Parancssor(std::string nev, const char *program, std::string argumentumok, std::string kimenet,
+                std::string hiba, int statusz) {
+  Eset e{std::move(nev), program, "ugyfelek.txt\n", std::move(kimenet), std::move(hiba), statusz};
+  e.argumentumok = std::move(argumentumok);
+  return e;
+}
+
+void ParancssorEsetei(std::vector<Eset> &v, const std::string &nev, const char *program) {
+  const auto sugo = [&](const char *eset, const char *argumentumok) {
+    Eset e = Parancssor(nev + eset, program, argumentumok,
+                        "Hasznalat: " + nev + " [--help | --version]\n", "", 0);
+    e.elotag = true;
+    return e;
+  };
+  const auto ismeretlen = [&](const char *eset, const char *argumentumok, const char *arg) {
+    return Parancssor(nev + eset, program, argumentumok, "",
+                      std::string("Hiba: ismeretlen argumentum: ") + arg +
+                          "\nTovabbi tudnivalok: " + nev + " --help\n",
+                      2);
+  };
+  v.push_back(sugo("Sugo", "--help"));
+  v.push_back(sugo("SugoElol", "--help --bogus"));
+  v.push_back(Parancssor(nev + "Valtozat", program, "--version",
+                         nev + " " KELMORA_VALTOZAT "\nCopyright (c) 2026 kelmora developers\n"
+                               "Licenc: MIT\n",
+                         "", 0));
+  v.push_back(ismeretlen("Ismeretlen", "-h", "-h"));
+  v.push_back(ismeretlen("FajlnevArgumentumkent", "ugyfelek.txt", "ugyfelek.txt"));
+  v.push_back(ismeretlen("IsmeretlenElol", "--bogus --help", "--bogus"));
+  Eset tele = Parancssor(nev + "SugoTeleEszkozre", program, "--help", "", kiirasHiba, 1);
+  tele.ki = ">/dev/full";
+  v.push_back(tele);
+}
+
+std::vector<Eset> ParancssorEsetek() {
+  std::vector<Eset> v;
+  ParancssorEsetei(v, "kelmora", KELMORA_BIN);
+  ParancssorEsetei(v, "Volkast", VOLKAST_BIN);
+  ParancssorEsetei(v, "Tissavo", TISSAVO_BIN);
+  return v;
+}
+
 // Hostile files, built when their case runs.
 Eset Ellenseges(const char *nev, std::string (*fajl)()) {
   return {nev, KELMORA_BIN, "ugyfelek.txt\n", "Kerem a fajl nevet\n", "", 0, std::nullopt, fajl};
@@ -387,5 +438,6 @@ INSTANTIATE_TEST_SUITE_P(Volkast, Parbeszed, testing::ValuesIn(volkast), Nev);
 INSTANTIATE_TEST_SUITE_P(Tissavo, Parbeszed, testing::ValuesIn(tissavo), Nev);
 INSTANTIATE_TEST_SUITE_P(Hibautak, Parbeszed, testing::ValuesIn(hibautak), Nev);
 INSTANTIATE_TEST_SUITE_P(Terminal, Parbeszed, testing::ValuesIn(terminal), Nev);
+INSTANTIATE_TEST_SUITE_P(Parancssor, Parbeszed, testing::ValuesIn(ParancssorEsetek()), Nev);
 
 } // namespace
