@@ -25,17 +25,17 @@ void Rac::Beolvas() {
 
 void Rac::Kiir() const { std::cout << "(" << p << "/" << q << ")\n"; }
 
-Rac Rac::Kesz(tort::Eredmeny e) {
+Rac Rac::ErtekVagyDob(tort::Eredmeny e) {
   tort::Ertek v = tort::Ellenoriz(e, zerooszto, tulcsordulas);
   return Rac(v.p, v.q);
 }
 
-Rac Rac::operator+(Rac a) const { return Kesz(tort::Osszeg(Ertek(), a.Ertek())); }
+Rac Rac::operator+(Rac a) const { return ErtekVagyDob(tort::Osszeg(Mezok(), a.Mezok())); }
 
-Rac Rac::operator-(Rac a) const { return Kesz(tort::Kulonbseg(Ertek(), a.Ertek())); }
+Rac Rac::operator-(Rac a) const { return ErtekVagyDob(tort::Kulonbseg(Mezok(), a.Mezok())); }
 
-Rac Rac::operator*(Rac a) const { return Kesz(tort::Szorzat(Ertek(), a.Ertek())); }
+Rac Rac::operator*(Rac a) const { return ErtekVagyDob(tort::Szorzat(Mezok(), a.Mezok())); }
 
-Rac Rac::operator/(Rac a) const { return Kesz(tort::Hanyados(Ertek(), a.Ertek())); }
+Rac Rac::operator/(Rac a) const { return ErtekVagyDob(tort::Hanyados(Mezok(), a.Mezok())); }
 
-Rac osszead(Rac a, Rac b) { return Rac::Kesz(tort::NyersOsszeg(a.Ertek(), b.Ertek())); }
+Rac osszead(Rac a, Rac b) { return Rac::ErtekVagyDob(tort::NyersOsszeg(a.Mezok(), b.Mezok())); }

@@ -27,8 +27,8 @@ private:
   int p;
   int q;
 
-  tort::Ertek Ertek() const { return {p, q}; }
-  static Rac Kesz(tort::Eredmeny e);
+  tort::Ertek Mezok() const { return {p, q}; }
+  static Rac ErtekVagyDob(tort::Eredmeny e);
 };
 
 Rac osszead(Rac a, Rac b);

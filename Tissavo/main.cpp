@@ -14,7 +14,7 @@ void Parbeszed() {
     const Rac x4(a, b);
     x4.Kiir();
   } catch (Rac::Kivetel k) {
-    konzol::Hiba(k == Rac::zerooszto ? konzol::nullaNevezo : konzol::tulcsordulas);
+    konzol::Kilep(k == Rac::zerooszto ? konzol::nullaNevezoHiba : konzol::tulcsordulasHiba);
   }
 }
 

@@ -24,7 +24,7 @@ void Racionalis::Beolvas() {
     throw Zerooszto;
 }
 
-Racionalis Racionalis::Kesz(tort::Eredmeny e) {
+Racionalis Racionalis::ErtekVagyDob(tort::Eredmeny e) {
   const tort::Ertek v = tort::Ellenoriz(e, Zerooszto, Tulcsordulas);
   Racionalis r;
   r.p = v.p;
@@ -33,19 +33,19 @@ Racionalis Racionalis::Kesz(tort::Eredmeny e) {
 }
 
 Racionalis Racionalis::operator+(Racionalis a) const {
-  return Kesz(tort::Osszeg(Ertek(), a.Ertek()));
+  return ErtekVagyDob(tort::Osszeg(Mezok(), a.Mezok()));
 }
 
 Racionalis Racionalis::operator-(Racionalis a) const {
-  return Kesz(tort::Kulonbseg(Ertek(), a.Ertek()));
+  return ErtekVagyDob(tort::Kulonbseg(Mezok(), a.Mezok()));
 }
 
 Racionalis Racionalis::operator*(Racionalis a) const {
-  return Kesz(tort::Szorzat(Ertek(), a.Ertek()));
+  return ErtekVagyDob(tort::Szorzat(Mezok(), a.Mezok()));
 }
 
 Racionalis Racionalis::operator/(Racionalis a) const {
-  return Kesz(tort::Hanyados(Ertek(), a.Ertek()));
+  return ErtekVagyDob(tort::Hanyados(Mezok(), a.Mezok()));
 }
 
 Racionalis Racionalis::operator++(int) {
@@ -54,8 +54,8 @@ Racionalis Racionalis::operator++(int) {
   return elotte;
 }
 
-void Racionalis::operator++() { *this = Kesz(tort::Novelt(Ertek())); }
+void Racionalis::operator++() { *this = ErtekVagyDob(tort::Novelt(Mezok())); }
 
-bool Racionalis::operator<(Racionalis a) const { return tort::Osszevet(Ertek(), a.Ertek()) < 0; }
+bool Racionalis::operator<(Racionalis a) const { return tort::Osszevet(Mezok(), a.Mezok()) < 0; }
 
-bool Racionalis::operator>(Racionalis a) const { return tort::Osszevet(Ertek(), a.Ertek()) > 0; }
+bool Racionalis::operator>(Racionalis a) const { return tort::Osszevet(Mezok(), a.Mezok()) > 0; }

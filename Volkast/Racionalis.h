@@ -29,6 +29,6 @@ protected:
   int q = 1;
 
 private:
-  tort::Ertek Ertek() const { return {p, q}; }
-  static Racionalis Kesz(tort::Eredmeny e);
+  tort::Ertek Mezok() const { return {p, q}; }
+  static Racionalis ErtekVagyDob(tort::Eredmeny e);
 };

@@ -23,7 +23,7 @@ void Parbeszed() {
       ++s;
     }
   } catch (Racionalis::Kivetelek k) {
-    konzol::Hiba(k == Racionalis::Zerooszto ? konzol::nullaNevezo : konzol::tulcsordulas);
+    konzol::Kilep(k == Racionalis::Zerooszto ? konzol::nullaNevezoHiba : konzol::tulcsordulasHiba);
   }
 }
 

@@ -30,7 +30,7 @@ struct Futas {
 };
 
 // Runs argv with stdin from `be` and stdout into `ki`; exits the benchmark if it fails.
-Futas Futtat(const std::vector<std::string> &argv, const fs::path &be, const fs::path &ki) {
+Futas MertFutas(const std::vector<std::string> &argv, const fs::path &be, const fs::path &ki) {
   const auto kezdet = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -116,9 +116,9 @@ int main(int argc, char **argv) {
                                            fajl.string()};
 
   // One warm-up round puts both files in the page cache and checks that the answers agree.
-  const Futas elso = Futtat(kelmora, nev, ki);
-  const Futas awkElso = Futtat(kerdes, ures, ki);
-  Futtat(kelmora, tizedNev, ki);
+  const Futas elso = MertFutas(kelmora, nev, ki);
+  const Futas awkElso = MertFutas(kerdes, ures, ki);
+  MertFutas(kelmora, tizedNev, ki);
   const std::string valasz = elso.ki.substr(elso.ki.find('\n') + 1);
   if (valasz != awkElso.ki) {
     std::cerr << "answers differ: kelmora " << valasz << "awk " << awkElso.ki;
@@ -128,12 +128,12 @@ int main(int argc, char **argv) {
   std::vector<double> tK, tW, tA, tT;
   long csucs = 0;
   for (int r = 0; r < korok; ++r) {
-    const Futas f = Futtat(kelmora, nev, ki);
+    const Futas f = MertFutas(kelmora, nev, ki);
     tK.push_back(f.mp);
     csucs = std::max(csucs, f.csucsKiB);
-    tW.push_back(Futtat(wc, ures, ki).mp);
-    tA.push_back(Futtat(kerdes, ures, ki).mp);
-    tT.push_back(Futtat(kelmora, tizedNev, ki).mp);
+    tW.push_back(MertFutas(wc, ures, ki).mp);
+    tA.push_back(MertFutas(kerdes, ures, ki).mp);
+    tT.push_back(MertFutas(kelmora, tizedNev, ki).mp);
   }
   fs::remove_all(mappa);
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <string_view>
 
-void konzol::Hiba(const char *uzenet) {
+void konzol::Kilep(const char *uzenet) {
   // A failed flush must not throw here: the message is what matters now.
   std::cout.exceptions(std::ios::goodbit);
   std::cout.flush();
@@ -18,7 +18,7 @@ void konzol::Hiba(const char *uzenet) {
 // shows only in stdin's error indicator: to std::cin it looks like the end of the input.
 void konzol::OlvasasEllenoriz() {
   if (std::cin.bad() || std::ferror(stdin) != 0)
-    Hiba(olvasasiHiba);
+    Kilep(olvasasiHiba);
 }
 
 bool konzol::Olvas(int &v) {
@@ -70,11 +70,11 @@ int konzol::Futtat(const Program &program, int argc, const char *const *argv) {
       program.parbeszed();
     std::cout.flush();
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
-      Hiba(kiirasHiba);
+      Kilep(kiirasHiba);
     return statusz;
   } catch (const std::ios_base::failure &) {
-    Hiba(kiirasHiba);
+    Kilep(kiirasHiba);
   } catch (const std::bad_alloc &) {
-    Hiba(memoriaHiba);
+    Kilep(memoriaHiba);
   }
 }

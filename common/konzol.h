@@ -8,12 +8,12 @@ namespace konzol {
 inline constexpr const char *kiirasHiba = "Hiba: kiiras sikertelen";
 inline constexpr const char *olvasasiHiba = "Hiba: olvasasi hiba";
 inline constexpr const char *memoriaHiba = "Hiba: elfogyott a memoria";
-inline constexpr const char *nullaNevezo = "Hiba: nulla nevezo";
-inline constexpr const char *tulcsordulas = "Hiba: tulcsordulas";
+inline constexpr const char *nullaNevezoHiba = "Hiba: nulla nevezo";
+inline constexpr const char *tulcsordulasHiba = "Hiba: tulcsordulas";
 
 // Ends the run: what standard output holds is flushed, uzenet and a line feed go to standard
 // error, and the exit status is 1.
-[[noreturn]] void Hiba(const char *uzenet);
+[[noreturn]] void Kilep(const char *uzenet);
 
 // Ends the run with olvasasiHiba when standard input has reported a read error. The end of the
 // input is not one.
@@ -33,7 +33,7 @@ struct Program {
 
 // Handles the command line, then runs the dialogue when there are no arguments, and returns the
 // exit status: 0 once everything written has reached standard output, 2 for an argument that is
-// neither --help nor --version. A failed write or exhausted memory ends the run through Hiba.
+// neither --help nor --version. A failed write or exhausted memory ends the run through Kilep.
 int Futtat(const Program &program, int argc, const char *const *argv);
 
 } // namespace konzol

@@ -1,15 +1,9 @@
 #include "lnko.h"
 
 #include <cstdint>
+#include <numeric>
 
-std::uint64_t lnkoAbs(std::uint64_t a, std::uint64_t b) {
-  while (b != 0) {
-    const std::uint64_t m = a % b;
-    a = b;
-    b = m;
-  }
-  return a;
-}
+std::uint64_t lnkoAbs(std::uint64_t a, std::uint64_t b) { return std::gcd(a, b); }
 
 int lnko(int a, int b) {
   if (a == 0)

@@ -16,7 +16,7 @@ template <class T> std::string Ket(const std::string &bemenet) {
   std::streambuf *regi = std::cin.rdbuf(be.rdbuf());
   std::cin.clear();
   T a, b;
-  const std::string eredmeny = Eredmeny<T>([&] {
+  const std::string eredmeny = Kimenetel<T>([&] {
     a.Beolvas();
     b.Beolvas();
     return b;
@@ -41,7 +41,7 @@ bool Tul(std::istream &m, int &v) {
 
 // Two fractions read with the standard reads, as both types do. A zero denominator or a number
 // outside int stops the run there: Racionalis keeps what it had read, Rac its old value 0/1.
-std::string Modell(const std::string &bemenet, bool megtartja) {
+std::string Beolvasasmodell(const std::string &bemenet, bool megtartja) {
   std::istringstream m(bemenet);
   int p1 = 0, q1 = 1, p2 = 0, q2 = 1;
   const auto elso = [&] { return megtartja ? Szoveg(p1, q1) : Szoveg(0, 1); };
@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *adat, std::size_t mere
   const std::string bemenet(reinterpret_cast<const char *>(adat), meret);
   std::ostringstream nyelo;
   std::streambuf *regi = std::cout.rdbuf(nyelo.rdbuf());
-  const bool jo = Ket<Racionalis>(bemenet) == Modell(bemenet, true) &&
-                  Ket<Rac>(bemenet) == Modell(bemenet, false);
+  const bool jo = Ket<Racionalis>(bemenet) == Beolvasasmodell(bemenet, true) &&
+                  Ket<Rac>(bemenet) == Beolvasasmodell(bemenet, false);
   std::cout.rdbuf(regi);
   if (!jo)
     std::abort();

@@ -1,6 +1,6 @@
 // The customer file enumerator over arbitrary bytes, against the literal model of the rules.
 // The first byte picks a small block size, so that records meet block ends.
-#include "rekordmodell.h"
+#include "memoriafelsorolo.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *adat, std::size_t mere
     return 0;
   const std::size_t blokk = adat[0] % 24u + 1;
   const std::string fajl(reinterpret_cast<const char *>(adat) + 1, meret - 1);
-  const Rekordok vart = Modell(fajl);
+  const Rekordok vart = Rekordmodell(fajl);
   // A block larger than the file meets no block end at all.
   if (Felsorolva(fajl, blokk) != vart || Felsorolva(fajl, fajl.size() + 1) != vart)
     std::abort();

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *adat, std::size_t mere
   const std::string vart = Vart(m, p, q, ap, aq);
   if (Muvelet<Rac>(m, p, q, ap, aq) != vart)
     std::abort();
-  if (Eredmeny<Rac>([&] { return osszead(Tort<Rac>(p, q), Tort<Rac>(ap, aq)); }) !=
+  if (Kimenetel<Rac>([&] { return osszead(Tort<Rac>(p, q), Tort<Rac>(ap, aq)); }) !=
       VartOsszead(p, q, ap, aq))
     std::abort();
   // Racionalis refuses a zero denominator when it is built.

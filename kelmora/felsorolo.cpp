@@ -8,7 +8,7 @@
 
 namespace {
 
-[[noreturn]] void HibasFajl() { konzol::Hiba("Hibas fajl"); }
+[[noreturn]] void HibasFajl() { konzol::Kilep("Hibas fajl"); }
 
 // The atoi rule fed piece by piece, so a balance may span block ends: white space, one
 // optional sign, then digits up to the first other byte. Out-of-range values saturate.
@@ -44,7 +44,7 @@ public:
     return p;
   }
 
-  int Ertek() const {
+  int Vegeredmeny() const {
     // At most ten significant digits: nagysag is exact and below 2^34.
     const std::uint64_t korlat = negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
     const std::uint64_t v = jegyek > 10 || nagysag > korlat ? korlat : nagysag;
@@ -183,5 +183,5 @@ void felsorolo::Egyenleg() {
     }
     eleje = vege;
   }
-  dx.egyl = szamolo.Ertek();
+  dx.egyl = szamolo.Vegeredmeny();
 }

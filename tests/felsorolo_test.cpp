@@ -1,4 +1,4 @@
-#include "rekordmodell.h"
+#include "memoriafelsorolo.h"
 #include "sajatmappa.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +12,16 @@
 
 namespace {
 
-// The file named nev, with the given bytes, in a directory of this test's own.
-std::string Fajlba(const SajatMappa &mappa, const std::string &nev, const std::string &tartalom) {
-  std::string ut = (mappa.Ut() / nev).string();
-  std::ofstream ki(ut, std::ios::binary);
-  ki << tartalom;
-  return ut;
-}
-
 // Small sizes put every rule at a block end; 8 and 9 meet the word-at-a-time search.
 const std::vector<std::size_t> blokkmeretek = {1, 2, 3, 7, 8, 9, 16, 64, std::size_t{1} << 18};
 
-struct Eset {
+struct RekordEset {
   const char *nev;
   std::string fajl;
   Rekordok vart;
 };
 
-const std::vector<Eset> esetek = {
+const std::vector<RekordEset> esetek = {
     {"Pelda",
      "A17;120\nB03;-5\nC44;40\nD90;40\n",
      {{"A17", 120}, {"B03", -5}, {"C44", 40}, {"D90", 40}}},
@@ -60,13 +52,13 @@ const std::vector<Eset> esetek = {
 };
 
 // Keeps gtest from dumping the case's bytes into the test name.
-void PrintTo(const Eset &e, std::ostream *os) { *os << e.nev; }
+void PrintTo(const RekordEset &e, std::ostream *os) { *os << e.nev; }
 
-class Felsorolo : public testing::TestWithParam<Eset> {};
+class Felsorolo : public testing::TestWithParam<RekordEset> {};
 
 TEST_P(Felsorolo, RekordokMindenBlokkmeretnel) {
   const SajatMappa mappa;
-  const std::string ut = Fajlba(mappa, "ugyfelek.txt", GetParam().fajl);
+  const std::string ut = mappa.Fajl("ugyfelek.txt", GetParam().fajl);
   for (std::size_t meret : blokkmeretek) {
     probafelsorolo t(meret);
     t.Nyit(ut);
@@ -76,11 +68,11 @@ TEST_P(Felsorolo, RekordokMindenBlokkmeretnel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rekordszabalyok, Felsorolo, testing::ValuesIn(esetek),
-                         [](const testing::TestParamInfo<Eset> &i) { return i.param.nev; });
+                         [](const testing::TestParamInfo<RekordEset> &i) { return i.param.nev; });
 
 TEST(FelsoroloVeg, AzUtolsoRekordMegmaradAVegen) {
   const SajatMappa mappa;
-  const std::string ut = Fajlba(mappa, "ugyfelek.txt", "A;5\n;x\n");
+  const std::string ut = mappa.Fajl("ugyfelek.txt", "A;5\n;x\n");
   felsorolo t;
   t.Nyit(ut);
   t.sx_dx_xRead();
@@ -119,7 +111,7 @@ TEST(FelsoroloHiba, OlvasasiHibaHibasFajlKent) {
 // The C string of the name would be "ugyfelek.txt", a file that exists.
 TEST(FelsoroloHiba, NulBajtosNevNemNevezFajlt) {
   const SajatMappa mappa;
-  const std::string ut = Fajlba(mappa, "ugyfelek.txt", "A;5\n");
+  const std::string ut = mappa.Fajl("ugyfelek.txt", "A;5\n");
   EXPECT_EXIT(
       {
         felsorolo t;
@@ -157,7 +149,7 @@ TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnel) {
       else
         fajl += std::string(std::uniform_int_distribution<std::size_t>(1, 40)(g), 'k');
     }
-    const Rekordok vart = Modell(fajl);
+    const Rekordok vart = Rekordmodell(fajl);
     for (const std::size_t meret : blokkmeretek)
       ASSERT_EQ(Felsorolva(fajl, meret), vart) << "block size " << meret << ", file:\n" << fajl;
   }

@@ -27,12 +27,12 @@ namespace fs = std::filesystem;
 // Peak memory means little under the sanitizers' shadow memory.
 constexpr bool memoriaMeres = KELMORA_MEMORIAMERES;
 
-struct Eset {
+struct ParbeszedEset {
   std::string nev;
   const char *program;
   std::string bemenet;
   std::string kimenet;
-  std::string hiba;
+  std::string hibakimenet;
   int statusz;
   // Written to ugyfelek.txt in the working directory when set.
   std::optional<std::string> ugyfelfajl = std::nullopt;
@@ -103,19 +103,9 @@ private:
   bool kesz = false;
 };
 
-void Ir(const fs::path &ut, const std::string &s) {
-  std::ofstream ki(ut, std::ios::binary);
-  ki << s;
-}
-
-std::string Olvas(const fs::path &ut) {
-  std::ifstream be(ut, std::ios::binary);
-  return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
-}
-
 // kelmora's answer for a file, from the model of the record rules.
 std::string Valasz(const std::string &fajl) {
-  const Rekordok r = Modell(fajl);
+  const Rekordok r = Rekordmodell(fajl);
   const auto legjobb = std::min_element(r.begin(), r.end(), [](const auto &a, const auto &b) {
     return a.second >= 0 && (b.second < 0 || a.second < b.second);
   });
@@ -145,12 +135,12 @@ testing::AssertionResult Egyezik(const std::string &kapott, const std::string &v
 }
 
 // Keeps gtest from dumping the case's bytes into the test name.
-void PrintTo(const Eset &e, std::ostream *os) { *os << e.nev; }
+void PrintTo(const ParbeszedEset &e, std::ostream *os) { *os << e.nev; }
 
-class Parbeszed : public testing::TestWithParam<Eset> {};
+class ParbeszedProba : public testing::TestWithParam<ParbeszedEset> {};
 
-TEST_P(Parbeszed, KonzolBajtokEsStatusz) {
-  Eset e = GetParam();
+TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
+  ParbeszedEset e = GetParam();
   long memoriaKiB = 0;
   if (e.nagyFajl != nullptr) {
     e.ugyfelfajl = e.nagyFajl();
@@ -160,10 +150,9 @@ TEST_P(Parbeszed, KonzolBajtokEsStatusz) {
   if (e.memoriaKorlatKiB > 0 && !memoriaMeres)
     GTEST_SKIP() << "an address-space limit does not work under the sanitizers";
   const SajatMappa sajat;
-  const fs::path &mappa = sajat.Ut();
   if (e.ugyfelfajl)
-    Ir(mappa / "ugyfelek.txt", *e.ugyfelfajl);
-  Ir(mappa / "be", e.bemenet);
+    sajat.Fajl("ugyfelek.txt", *e.ugyfelfajl);
+  sajat.Fajl("be", e.bemenet);
   std::optional<Terminal> terminal;
   if (e.terminal) {
     terminal.emplace();
@@ -172,16 +161,16 @@ TEST_P(Parbeszed, KonzolBajtokEsStatusz) {
   }
   const std::string korlat =
       e.memoriaKorlatKiB > 0 ? "ulimit -v " + std::to_string(e.memoriaKorlatKiB) + " && " : "";
-  const std::string parancs = "cd '" + mappa.string() + "' && " + korlat + "'" + e.program + "' " +
-                              e.argumentumok + " " + e.be + " " + e.ki + " 2>hiba";
+  const std::string parancs = "cd '" + sajat.Ut().string() + "' && " + korlat + "'" + e.program +
+                              "' " + e.argumentumok + " " + e.be + " " + e.ki + " 2>hiba";
   const int w = std::system(parancs.c_str());
   ASSERT_NE(w, -1);
   const int statusz = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
-  std::string kimenet = terminal ? terminal->Kiolvas() : Olvas(mappa / "ki");
+  std::string kimenet = terminal ? terminal->Kiolvas() : sajat.Tartalom("ki");
   if (e.elotag)
     kimenet.resize(std::min(kimenet.size(), e.kimenet.size()));
   EXPECT_TRUE(Egyezik(kimenet, e.kimenet));
-  EXPECT_TRUE(Egyezik(Olvas(mappa / "hiba"), e.hiba));
+  EXPECT_TRUE(Egyezik(sajat.Tartalom("hiba"), e.hibakimenet));
   EXPECT_EQ(statusz, e.statusz);
   // Each test runs in a process of its own, so the largest child is this program.
   rusage ru{};
@@ -193,7 +182,7 @@ TEST_P(Parbeszed, KonzolBajtokEsStatusz) {
 
 // Literals may hold NUL bytes, so their lengths come from the arrays.
 template <std::size_t N, std::size_t M>
-Eset Kelmora(const char *nev, const char (&fajl)[N], const char (&kimenet)[M]) {
+ParbeszedEset Kelmora(const char *nev, const char (&fajl)[N], const char (&kimenet)[M]) {
   return {nev,
           KELMORA_BIN,
           "ugyfelek.txt\n",
@@ -204,16 +193,16 @@ Eset Kelmora(const char *nev, const char (&fajl)[N], const char (&kimenet)[M]) {
 }
 
 // A run that ends with a message on standard error and exit status 1.
-Eset Hibaval(const char *nev, const char *program, std::string bemenet, std::string kimenet,
-             std::string hiba) {
+ParbeszedEset Hibaval(const char *nev, const char *program, std::string bemenet,
+                      std::string kimenet, std::string hiba) {
   return {nev, program, std::move(bemenet), std::move(kimenet), std::move(hiba), 1};
 }
 
-Eset KelmoraHiba(const char *nev, std::string bemenet) {
+ParbeszedEset KelmoraHiba(const char *nev, std::string bemenet) {
   return Hibaval(nev, KELMORA_BIN, std::move(bemenet), "Kerem a fajl nevet\n", "Hibas fajl\n");
 }
 
-const std::vector<Eset> kelmora = {
+const std::vector<ParbeszedEset> kelmora = {
     Kelmora("Pelda", "A17;120\nB03;-5\nC44;40\nD90;40\n", "Volt ilyen: C44\n"),
     Kelmora("CsakNegativ", "A;-1\nB;-2\n", "Nem volt ilyen!\n"),
     Kelmora("UresFajl", "", "Nem volt ilyen!\n"),
@@ -236,38 +225,39 @@ const std::string volkastKerdes = "Szamlalo: \nNevezo: \nSzamlalo: \nNevezo: \n"
 const std::string szamlalas = "(0/1)\n(1/1)\n(2/1)\n(3/1)\n(4/1)\n(5/1)\n(6/1)\n(7/1)\n(8/1)\n"
                               "(9/1)\n(10/1)\n(11/1)\n";
 
-Eset Volkast(const char *nev, std::string bemenet, const std::string &eredmeny) {
+ParbeszedEset Volkast(const char *nev, std::string bemenet, const std::string &eredmeny) {
   return {nev, VOLKAST_BIN, std::move(bemenet), volkastKerdes + eredmeny + szamlalas, "", 0};
 }
 
-const std::string nullaNevezo = "Hiba: nulla nevezo\n";
-const std::string tulcsordulas = "Hiba: tulcsordulas\n";
+const std::string nullaNevezoHiba = "Hiba: nulla nevezo\n";
+const std::string tulcsordulasHiba = "Hiba: tulcsordulas\n";
 
-const std::vector<Eset> volkast = {
+const std::vector<ParbeszedEset> volkast = {
     Volkast("Pelda", "1 2 1 3\n", "(3/2)(11/6)"),
     Volkast("NovelesNemEgyszerusit", "2 4 0 1\n", "(6/4)(3/2)"),
     Volkast("NemSzamElsoreNullaLesz", "x\n", "(1/1)(1/1)"),
     Volkast("UresBemenet", "", "(1/1)(1/1)"),
     Volkast("NegativSzamok", "1 -2 -1 3\n", "(-1/-2)(1/6)"),
     Volkast("LegnagyobbAzonnal", "2147483646 1 0 1\n", "(2147483647/1)(2147483647/1)"),
-    Hibaval("NullaNevezo", VOLKAST_BIN, "1 0\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
-    Hibaval("NullaNevezoMasodikban", VOLKAST_BIN, "1 2 3 0\n", volkastKerdes, nullaNevezo),
-    Hibaval("PerjellelEgySzo", VOLKAST_BIN, "1/2\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
-    Hibaval("NemSzamANevezonel", VOLKAST_BIN, "1 x\n", "Szamlalo: \nNevezo: \n", nullaNevezo),
+    Hibaval("NullaNevezo", VOLKAST_BIN, "1 0\n", "Szamlalo: \nNevezo: \n", nullaNevezoHiba),
+    Hibaval("NullaNevezoMasodikban", VOLKAST_BIN, "1 2 3 0\n", volkastKerdes, nullaNevezoHiba),
+    Hibaval("PerjellelEgySzo", VOLKAST_BIN, "1/2\n", "Szamlalo: \nNevezo: \n", nullaNevezoHiba),
+    Hibaval("NemSzamANevezonel", VOLKAST_BIN, "1 x\n", "Szamlalo: \nNevezo: \n", nullaNevezoHiba),
     Hibaval("OsszegTulcsordul", VOLKAST_BIN, "2147483646 1 1 2147483647\n",
-            volkastKerdes + "(2147483647/1)", tulcsordulas),
-    Hibaval("NovelesTulcsordul", VOLKAST_BIN, "2147483647 1 0 1\n", volkastKerdes, tulcsordulas),
+            volkastKerdes + "(2147483647/1)", tulcsordulasHiba),
+    Hibaval("NovelesTulcsordul", VOLKAST_BIN, "2147483647 1 0 1\n", volkastKerdes,
+            tulcsordulasHiba),
     Hibaval("TulNagySzamAzElsoKerdesnel", VOLKAST_BIN, "99999999999 1 0 1\n", "Szamlalo: \n",
-            tulcsordulas),
+            tulcsordulasHiba),
 };
 
 const std::string tissavoKerdes = "Szamlalo:\nNevezo:\nSzamlalo:\nNevezo:\n";
 
-Eset Tissavo(const char *nev, std::string bemenet, const std::string &osszeg) {
+ParbeszedEset Tissavo(const char *nev, std::string bemenet, const std::string &osszeg) {
   return {nev, TISSAVO_BIN, std::move(bemenet), tissavoKerdes + osszeg + "\n(3/4)\n", "", 0};
 }
 
-const std::vector<Eset> tissavo = {
+const std::vector<ParbeszedEset> tissavo = {
     Tissavo("Pelda", "1 2 1 3\n", "(5/6)"),
     Tissavo("EgeszLesz", "1 2 1 2\n", "(1/1)"),
     Tissavo("NullaEgyszerusodik", "0 5 0 7\n", "(0/1)"),
@@ -275,14 +265,14 @@ const std::vector<Eset> tissavo = {
     Tissavo("NemSzamElsore", "x\n", "(0/1)"),
     Tissavo("NemSzamMasodikSzamlalonal", "1 2 x\n", "(1/2)"),
     Tissavo("UresBemenet", "", "(0/1)"),
-    Hibaval("NullaNevezo", TISSAVO_BIN, "3 0\n", "Szamlalo:\nNevezo:\n", nullaNevezo),
-    Hibaval("PerjellelEgySzo", TISSAVO_BIN, "3/4\n", "Szamlalo:\nNevezo:\n", nullaNevezo),
+    Hibaval("NullaNevezo", TISSAVO_BIN, "3 0\n", "Szamlalo:\nNevezo:\n", nullaNevezoHiba),
+    Hibaval("PerjellelEgySzo", TISSAVO_BIN, "3/4\n", "Szamlalo:\nNevezo:\n", nullaNevezoHiba),
     Hibaval("OsszegTulcsordul", TISSAVO_BIN, "2147483647 1 1 2147483647\n", tissavoKerdes,
-            tulcsordulas),
+            tulcsordulasHiba),
 };
 
 // Failures that must never pass for success: each ends with its message and exit status 1.
-Eset Atiranyitva(Eset e, std::string be, std::string ki) {
+ParbeszedEset Atiranyitva(ParbeszedEset e, std::string be, std::string ki) {
   e.be = std::move(be);
   e.ki = std::move(ki);
   return e;
@@ -292,21 +282,23 @@ const std::string pelda = "A17;120\nB03;-5\nC44;40\nD90;40\n";
 const std::string kiirasHiba = "Hiba: kiiras sikertelen\n";
 const std::string olvasasiHiba = "Hiba: olvasasi hiba\n";
 
-Eset KelmoraKiirasHiba(const char *nev, const char *ki) {
-  Eset e = Atiranyitva(Hibaval(nev, KELMORA_BIN, "ugyfelek.txt\n", "", kiirasHiba), "<be", ki);
+ParbeszedEset KelmoraKiirasHiba(const char *nev, const char *ki) {
+  ParbeszedEset e =
+      Atiranyitva(Hibaval(nev, KELMORA_BIN, "ugyfelek.txt\n", "", kiirasHiba), "<be", ki);
   e.ugyfelfajl = pelda;
   return e;
 }
 
-Eset KiirasHiba(const char *nev, const char *program, const char *ki) {
+ParbeszedEset KiirasHiba(const char *nev, const char *program, const char *ki) {
   return Atiranyitva(Hibaval(nev, program, "1 2 1 3\n", "", kiirasHiba), "<be", ki);
 }
 
-Eset OlvasasiHiba(const char *nev, const char *program, const char *be, const char *kerdes) {
+ParbeszedEset OlvasasiHiba(const char *nev, const char *program, const char *be,
+                           const char *kerdes) {
   return Atiranyitva(Hibaval(nev, program, "", kerdes, olvasasiHiba), be, ">ki");
 }
 
-const std::vector<Eset> hibautak = {
+const std::vector<ParbeszedEset> hibautak = {
     KelmoraKiirasHiba("KelmoraTeleEszkoz", ">/dev/full"),
     KelmoraKiirasHiba("KelmoraZartKimenet", ">&-"),
     KiirasHiba("VolkastTeleEszkoz", VOLKAST_BIN, ">/dev/full"),
@@ -321,20 +313,21 @@ const std::vector<Eset> hibautak = {
     OlvasasiHiba("TissavoMappaBemenet", TISSAVO_BIN, "</", "Szamlalo:\n"),
     // Every prompt refuses a number outside int; the bounds themselves are read.
     Hibaval("TissavoElsoSzamlalo", TISSAVO_BIN, "2147483648\n1\n1\n1\n", "Szamlalo:\n",
-            tulcsordulas),
+            tulcsordulasHiba),
     Hibaval("TissavoElsoNevezo", TISSAVO_BIN, "1 -2147483649 1 1\n", "Szamlalo:\nNevezo:\n",
-            tulcsordulas),
+            tulcsordulasHiba),
     Hibaval("TissavoMasodikSzamlalo", TISSAVO_BIN, "1 2 99999999999999999999999 1\n",
-            "Szamlalo:\nNevezo:\nSzamlalo:\n", tulcsordulas),
-    Hibaval("TissavoMasodikNevezo", TISSAVO_BIN, "1 2 1 4294967296\n", tissavoKerdes, tulcsordulas),
+            "Szamlalo:\nNevezo:\nSzamlalo:\n", tulcsordulasHiba),
+    Hibaval("TissavoMasodikNevezo", TISSAVO_BIN, "1 2 1 4294967296\n", tissavoKerdes,
+            tulcsordulasHiba),
     Hibaval("TissavoMegabajtnyiSzamjegy", TISSAVO_BIN, std::string(1 << 20, '7') + " 1 1 1\n",
-            "Szamlalo:\n", tulcsordulas),
+            "Szamlalo:\n", tulcsordulasHiba),
     Hibaval("VolkastElsoNevezo", VOLKAST_BIN, "1 2147483648 1 1\n", "Szamlalo: \nNevezo: \n",
-            tulcsordulas),
+            tulcsordulasHiba),
     Hibaval("VolkastMasodikSzamlalo", VOLKAST_BIN, "1 2 -2147483649 1\n",
-            "Szamlalo: \nNevezo: \nSzamlalo: \n", tulcsordulas),
+            "Szamlalo: \nNevezo: \nSzamlalo: \n", tulcsordulasHiba),
     Hibaval("VolkastMasodikNevezo", VOLKAST_BIN, "1 2 1 -99999999999\n", volkastKerdes,
-            tulcsordulas),
+            tulcsordulasHiba),
     Volkast("VolkastHatarokBeolvasva", "-2147483648 2147483647 0 1\n",
             "(-1/2147483647)(-1/2147483647)"),
     Tissavo("TissavoHatarokBeolvasva", "-2147483648 1 2147483647 1\n", "(-1/1)"),
@@ -348,14 +341,14 @@ const std::vector<Eset> hibautak = {
 
 // On a terminal the identifier's control bytes are shown as '?', except line feed and tab; pipes
 // and files get the exact bytes.
-Eset Terminalon(const char *nev, std::string fajl, std::string kimenet) {
-  Eset e{nev, KELMORA_BIN, "ugyfelek.txt\n", "Kerem a fajl nevet\n" + std::move(kimenet),
-         "",  0,           std::move(fajl)};
+ParbeszedEset Terminalon(const char *nev, std::string fajl, std::string kimenet) {
+  ParbeszedEset e{nev, KELMORA_BIN, "ugyfelek.txt\n", "Kerem a fajl nevet\n" + std::move(kimenet),
+                  "",  0,           std::move(fajl)};
   e.terminal = true;
   return e;
 }
 
-const std::vector<Eset> terminal = {
+const std::vector<ParbeszedEset> terminal = {
     Terminalon("EscapeSorozatok", "\x1b[2J\x1b[31mX;0\n", "Volt ilyen: ?[2J?[31mX\n"),
     Terminalon("VezerloBajtok", std::string("\x01\x7f\r\b\ta\0;0\n", 10), "Volt ilyen: ????\ta?\n"),
     Terminalon("SoremelesMarad", "A;5\n\nB;3\n", "Volt ilyen: \nB\n"),
@@ -366,17 +359,18 @@ const std::vector<Eset> terminal = {
 
 // The command line: --help and --version answer at once, any other argument is refused with
 // status 2 before the dialogue starts; the first argument decides.
-Eset Parancssor(std::string nev, const char *program, std::string argumentumok, std::string kimenet,
-                std::string hiba, int statusz) {
-  Eset e{std::move(nev), program, "ugyfelek.txt\n", std::move(kimenet), std::move(hiba), statusz};
+ParbeszedEset Parancssor(std::string nev, const char *program, std::string argumentumok,
+                         std::string kimenet, std::string hiba, int statusz) {
+  ParbeszedEset e{std::move(nev),     program,         "ugyfelek.txt\n",
+                  std::move(kimenet), std::move(hiba), statusz};
   e.argumentumok = std::move(argumentumok);
   return e;
 }
 
-void ParancssorEsetei(std::vector<Eset> &v, const std::string &nev, const char *program) {
+void ParancssorEsetei(std::vector<ParbeszedEset> &v, const std::string &nev, const char *program) {
   const auto sugo = [&](const char *eset, const char *argumentumok) {
-    Eset e = Parancssor(nev + eset, program, argumentumok,
-                        "Hasznalat: " + nev + " [--help | --version]\n", "", 0);
+    ParbeszedEset e = Parancssor(nev + eset, program, argumentumok,
+                                 "Hasznalat: " + nev + " [--help | --version]\n", "", 0);
     e.elotag = true;
     return e;
   };
@@ -395,13 +389,13 @@ void ParancssorEsetei(std::vector<Eset> &v, const std::string &nev, const char *
   v.push_back(ismeretlen("Ismeretlen", "-h", "-h"));
   v.push_back(ismeretlen("FajlnevArgumentumkent", "ugyfelek.txt", "ugyfelek.txt"));
   v.push_back(ismeretlen("IsmeretlenElol", "--bogus --help", "--bogus"));
-  Eset tele = Parancssor(nev + "SugoTeleEszkozre", program, "--help", "", kiirasHiba, 1);
+  ParbeszedEset tele = Parancssor(nev + "SugoTeleEszkozre", program, "--help", "", kiirasHiba, 1);
   tele.ki = ">/dev/full";
   v.push_back(tele);
 }
 
-std::vector<Eset> ParancssorEsetek() {
-  std::vector<Eset> v;
+std::vector<ParbeszedEset> ParancssorEsetek() {
+  std::vector<ParbeszedEset> v;
   ParancssorEsetei(v, "kelmora", KELMORA_BIN);
   ParancssorEsetei(v, "Volkast", VOLKAST_BIN);
   ParancssorEsetei(v, "Tissavo", TISSAVO_BIN);
@@ -409,13 +403,13 @@ std::vector<Eset> ParancssorEsetek() {
 }
 
 // Hostile files, built when their case runs.
-Eset Ellenseges(const char *nev, std::string (*fajl)()) {
+ParbeszedEset Ellenseges(const char *nev, std::string (*fajl)()) {
   return {nev, KELMORA_BIN, "ugyfelek.txt\n", "Kerem a fajl nevet\n", "", 0, std::nullopt, fajl};
 }
 
 constexpr std::size_t mib64 = std::size_t{64} << 20;
 
-const std::vector<Eset> ellenseges = {
+const std::vector<ParbeszedEset> ellenseges = {
     Ellenseges("HosszuSorPontosvesszoNelkul", [] { return std::string(mib64, 'x'); }),
     Ellenseges("HosszuSorUtanRekord", [] { return std::string(mib64, 'x') + "\nB;1\n"; }),
     Ellenseges("MillioUresSor", [] { return std::string(1000000, '\n') + "A;5\n"; }),
@@ -430,14 +424,14 @@ const std::vector<Eset> ellenseges = {
                }),
 };
 
-std::string Nev(const testing::TestParamInfo<Eset> &i) { return i.param.nev; }
+std::string Nev(const testing::TestParamInfo<ParbeszedEset> &i) { return i.param.nev; }
 
-INSTANTIATE_TEST_SUITE_P(Kelmora, Parbeszed, testing::ValuesIn(kelmora), Nev);
-INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, Parbeszed, testing::ValuesIn(ellenseges), Nev);
-INSTANTIATE_TEST_SUITE_P(Volkast, Parbeszed, testing::ValuesIn(volkast), Nev);
-INSTANTIATE_TEST_SUITE_P(Tissavo, Parbeszed, testing::ValuesIn(tissavo), Nev);
-INSTANTIATE_TEST_SUITE_P(Hibautak, Parbeszed, testing::ValuesIn(hibautak), Nev);
-INSTANTIATE_TEST_SUITE_P(Terminal, Parbeszed, testing::ValuesIn(terminal), Nev);
-INSTANTIATE_TEST_SUITE_P(Parancssor, Parbeszed, testing::ValuesIn(ParancssorEsetek()), Nev);
+INSTANTIATE_TEST_SUITE_P(Kelmora, ParbeszedProba, testing::ValuesIn(kelmora), Nev);
+INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, ParbeszedProba, testing::ValuesIn(ellenseges), Nev);
+INSTANTIATE_TEST_SUITE_P(Volkast, ParbeszedProba, testing::ValuesIn(volkast), Nev);
+INSTANTIATE_TEST_SUITE_P(Tissavo, ParbeszedProba, testing::ValuesIn(tissavo), Nev);
+INSTANTIATE_TEST_SUITE_P(Hibautak, ParbeszedProba, testing::ValuesIn(hibautak), Nev);
+INSTANTIATE_TEST_SUITE_P(Terminal, ParbeszedProba, testing::ValuesIn(terminal), Nev);
+INSTANTIATE_TEST_SUITE_P(Parancssor, ParbeszedProba, testing::ValuesIn(ParancssorEsetek()), Nev);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -26,6 +28,20 @@ public:
   }
 
   const std::filesystem::path &Ut() const { return ut; }
+
+  // Writes the file nev with exactly these bytes; returns its path.
+  std::string Fajl(const std::string &nev, const std::string &tartalom) const {
+    std::string fajl = (ut / nev).string();
+    std::ofstream ki(fajl, std::ios::binary);
+    ki << tartalom;
+    return fajl;
+  }
+
+  // The bytes of the file nev, or "" when there is none.
+  std::string Tartalom(const std::string &nev) const {
+    std::ifstream be(ut / nev, std::ios::binary);
+    return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
+  }
 
 private:
   std::filesystem::path ut;

@@ -100,6 +100,26 @@ const std::vector<MuveletEset> muveletek = {
     {"OsszegTulcsordul", '+', intMax, 1, 1, intMax, "tulcsordulas"},
     {"OsszegPontosanAHatarig", '+', intMax - 1, 1, 1, 1, "(2147483647/1)"},
     {"LegkisebbigLe", '-', intMin + 1, 1, 1, 1, "(-2147483648/1)"},
+    // Worked by hand, so that a mistake shared by the code and the reference cannot pass.
+    {"LegnagyobbMinuszLegnagyobb", '-', intMax, 1, intMax, 1, "(0/1)"},
+    {"LegkisebbPlusLegnagyobb", '+', intMin, 1, intMax, 1, "(-1/1)"},
+    // (-2^32 + 2) / 4
+    {"LegkisebbFelePlusFel", '+', intMin, 2, 1, 2, "(-2147483647/2)"},
+    // 2^32 / 4
+    {"LegnagyobbFelePlusFel", '+', intMax, 2, 1, 2, "(1073741824/1)"},
+    // 2 * intMax / intMax^2, and intMax is prime
+    {"KetLegnagyobbadResz", '+', 1, intMax, 1, intMax, "(2/2147483647)"},
+    {"LegkisebbNevezokKulonbsegeNulla", '-', 1, intMin, 1, intMin, "(0/1)"},
+    // -2^31 / -2
+    {"LegkisebbPerMinuszEgyPerKetto", '/', intMin, -1, 2, 1, "(1073741824/1)"},
+    // -intMax / 2^31: the denominator does not fit
+    {"LegnagyobbPerLegkisebbNevezo", '*', intMax, intMin, 1, 1, "tulcsordulas"},
+    // -2^32 / intMax
+    {"LegkisebbPerLegnagyobbKetszer", '+', intMin, intMax, intMin, intMax, "tulcsordulas"},
+    {"NegyzetAHatarAlatt", '*', 46340, 1, 46340, 1, "(2147395600/1)"},
+    {"NegyzetAHatarFelett", '*', 46341, 1, 46341, 1, "tulcsordulas"},
+    // (-1 - intMax^2) / intMax
+    {"KicsiMinuszLegnagyobb", '-', -1, intMax, intMax, 1, "tulcsordulas"},
 };
 
 template <class T> class Tortek : public testing::Test {};
@@ -189,16 +209,16 @@ TEST(RacionalisNoveles, UtotagARegiErteketAdja) {
 
 TEST(RacionalisNoveles, TulcsordulasDobEsNemValtoztat) {
   Racionalis a = Tort<Racionalis>(intMax, 1);
-  EXPECT_EQ(Eredmeny<Racionalis>([&] { return ++a, a; }), "tulcsordulas");
+  EXPECT_EQ(Kimenetel<Racionalis>([&] { return ++a, a; }), "tulcsordulas");
   EXPECT_EQ(Kiirva(a), "(2147483647/1)");
   Racionalis b = Tort<Racionalis>(intMax, -1);
-  EXPECT_EQ(Eredmeny<Racionalis>([&] { return ++b, b; }), "(2147483646/-1)");
+  EXPECT_EQ(Kimenetel<Racionalis>([&] { return ++b, b; }), "(2147483646/-1)");
   Racionalis c = Tort<Racionalis>(intMin, -1);
-  EXPECT_EQ(Eredmeny<Racionalis>([&] { return ++c, c; }), "tulcsordulas");
+  EXPECT_EQ(Kimenetel<Racionalis>([&] { return ++c, c; }), "tulcsordulas");
 }
 
 TEST(RacionalisLetrehozas, NullaNevezoDob) {
-  EXPECT_EQ(Eredmeny<Racionalis>([] { return Tort<Racionalis>(1, 0); }), "zerooszto");
+  EXPECT_EQ(Kimenetel<Racionalis>([] { return Tort<Racionalis>(1, 0); }), "zerooszto");
 }
 
 } // namespace
@@ -213,12 +233,13 @@ TEST(RacOsszead, NemEgyszerusit) {
   EXPECT_EQ(Kiirva(r(1, 2) + r(1, 2)), "(1/1)");
   EXPECT_EQ(Kiirva(osszead(r(1, -2), r(1, 3))), "(1/-6)");
   EXPECT_EQ(Kiirva(osszead(r(intMin, 1), r(0, 1))), "(-2147483648/1)");
-  EXPECT_EQ(Eredmeny<Rac>([&] { return osszead(r(intMax, 1), r(1, 1)); }), "tulcsordulas");
-  EXPECT_EQ(Eredmeny<Rac>([&] { return osszead(r(1, 65536), r(1, 65536)); }), "tulcsordulas");
+  EXPECT_EQ(Kimenetel<Rac>([&] { return osszead(r(intMax, 1), r(1, 1)); }), "tulcsordulas");
+  EXPECT_EQ(Kimenetel<Rac>([&] { return osszead(r(1, 65536), r(1, 65536)); }), "tulcsordulas");
   std::mt19937 g(4);
   for (int i = 0; i < 100000; ++i) {
     const int p = Huzas(g), q = Huzas(g), ap = Huzas(g), aq = Huzas(g);
-    ASSERT_EQ(Eredmeny<Rac>([&] { return osszead(r(p, q), r(ap, aq)); }), VartOsszead(p, q, ap, aq))
+    ASSERT_EQ(Kimenetel<Rac>([&] { return osszead(r(p, q), r(ap, aq)); }),
+              VartOsszead(p, q, ap, aq))
         << p << "/" << q << " " << ap << "/" << aq;
   }
 }
@@ -252,7 +273,7 @@ TEST_P(RacBeolvas, ErtekEsHiba) {
   std::streambuf *regiBe = std::cin.rdbuf(be.rdbuf());
   std::streambuf *regiKi = std::cout.rdbuf(ki.rdbuf());
   Rac r = Tort<Rac>(2, 3);
-  const std::string eredmeny = Eredmeny<Rac>([&] {
+  const std::string eredmeny = Kimenetel<Rac>([&] {
     r.Beolvas();
     return r;
   });

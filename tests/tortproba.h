@@ -39,7 +39,7 @@ template <class T> std::string Kiirva(const T &v) {
 template <class T> T Tort(int p, int q) { return T(p, q); }
 
 // The printed result, or the name of the error thrown.
-template <class T, class F> std::string Eredmeny(F f) {
+template <class T, class F> std::string Kimenetel(F f) {
   try {
     return Kiirva<T>(f());
   } catch (typename Tipus<T>::Kivetel k) {
@@ -48,7 +48,7 @@ template <class T, class F> std::string Eredmeny(F f) {
 }
 
 template <class T> std::string Muvelet(char m, int p, int q, int ap, int aq) {
-  return Eredmeny<T>([&] {
+  return Kimenetel<T>([&] {
     const T a = Tort<T>(p, q), b = Tort<T>(ap, aq);
     switch (m) {
     case '+':
