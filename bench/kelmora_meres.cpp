@@ -1,6 +1,8 @@
-// Times kelmora on a generated customer file against `wc -l` (one pass over the bytes) and the
-// same query in awk, alternating the three round by round; prints medians, ratios and kelmora's
-// peak memory, then the time at a tenth of the records to show linear growth.
+// Times kelmora on two generated customer files against `cat` (the read floor), `wc -l` (one pass
+// over the bytes) and the same query in awk, alternating them round by round; prints min, median
+// and max of each, the ratios of the medians and kelmora's peak memory, then the time at a tenth of
+// the records to show linear growth. The typical file has random balances and none of 0, so the
+// whole file is read; in the worst case every record is a new smallest balance.
 //
 //   kelmora_meres [records = 10000000] [rounds = 5]
 #include <sys/resource.h>
@@ -55,9 +57,9 @@ Futas MertFutas(const std::vector<std::string> &argv, const fs::path &be, const 
   return {ido.count(), ru.ru_maxrss, {std::istreambuf_iterator<char>(f), {}}};
 }
 
-// Deterministic records: identifiers U00000000.., balances spread over [-500000, 4500000) so that
-// about one in ten is negative.
-std::uintmax_t General(const fs::path &ut, std::uint64_t n) {
+// Deterministic records: identifiers U00000000.., and balances either spread over
+// [-500000, 4500000) without 0, about one in ten negative, or strictly decreasing down to 1.
+std::uintmax_t General(const fs::path &ut, std::uint64_t n, bool csokkeno) {
   std::ofstream ki(ut, std::ios::binary);
   std::uint64_t x = 88172645463325252u;
   char sor[64];
@@ -65,7 +67,11 @@ std::uintmax_t General(const fs::path &ut, std::uint64_t n) {
     x ^= x << 13;
     x ^= x >> 7;
     x ^= x << 17;
-    const long long egyl = static_cast<long long>(x % 5000000) - 500000;
+    long long egyl = static_cast<long long>(x % 5000000) - 500000;
+    if (csokkeno)
+      egyl = static_cast<long long>(n - i);
+    else if (egyl == 0)
+      egyl = 1;
     const int hossz =
         std::snprintf(sor, sizeof sor, "U%08llu;%lld\n", static_cast<unsigned long long>(i), egyl);
     ki.write(sor, hossz);
@@ -87,6 +93,14 @@ std::string Awk() {
   return "awk";
 }
 
+struct Versenyzo {
+  std::string nev;
+  std::vector<std::string> argv;
+  fs::path be;
+  fs::path ki;
+  std::vector<double> idok;
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -98,57 +112,69 @@ int main(int argc, char **argv) {
   }
   const fs::path mappa = fs::temp_directory_path() / ("kelmora_meres." + std::to_string(getpid()));
   fs::create_directories(mappa);
-  const fs::path fajl = mappa / "ugyfelek.txt", tized = mappa / "tized.txt";
-  const fs::path nev = mappa / "nev", tizedNev = mappa / "tizednev", ures = mappa / "ures",
-                 ki = mappa / "ki";
-  const std::uintmax_t meret = General(fajl, n);
-  General(tized, n / 10);
+  const fs::path fajl = mappa / "ugyfelek.txt", legrosszabb = mappa / "csokkeno.txt",
+                 tized = mappa / "tized.txt";
+  const fs::path nev = mappa / "nev", lrNev = mappa / "csokkenonev", tizedNev = mappa / "tizednev",
+                 ures = mappa / "ures", ki = mappa / "ki";
+  const std::uintmax_t meret = General(fajl, n, false);
+  General(legrosszabb, n, true);
+  General(tized, n / 10, false);
   std::ofstream(nev) << fajl.string() << "\n";
+  std::ofstream(lrNev) << legrosszabb.string() << "\n";
   std::ofstream(tizedNev) << tized.string() << "\n";
   std::ofstream{ures};
 
   const std::string awk = Awk();
-  const std::vector<std::string> kelmora = {KELMORA_BIN}, wc = {"wc", "-l", fajl.string()},
+  const std::vector<std::string> kelmora = {KELMORA_BIN},
                                  kerdes = {awk, "-F;",
                                            "$2 + 0 >= 0 && (!l || $2 + 0 < m) { l = 1; m = $2 + 0;"
                                            " a = $1 } END { if (l) print \"Volt ilyen: \" a;"
                                            " else print \"Nem volt ilyen!\" }",
                                            fajl.string()};
+  std::vector<Versenyzo> v = {
+      {"kelmora", kelmora, nev, ki, {}},
+      {"kelmora, worst case", kelmora, lrNev, ki, {}},
+      {"cat", {"cat", fajl.string()}, ures, "/dev/null", {}},
+      {"wc -l", {"wc", "-l", fajl.string()}, ures, ki, {}},
+      {fs::path(awk).filename().string() + " query", kerdes, ures, ki, {}},
+      {"kelmora at N/10", kelmora, tizedNev, ki, {}},
+  };
 
-  // One warm-up round puts both files in the page cache and checks that the answers agree.
+  // One warm-up round puts the files in the page cache and checks that the answers agree.
   const Futas elso = MertFutas(kelmora, nev, ki);
   const Futas awkElso = MertFutas(kerdes, ures, ki);
-  MertFutas(kelmora, tizedNev, ki);
+  for (const Versenyzo &c : v)
+    MertFutas(c.argv, c.be, c.ki);
   const std::string valasz = elso.ki.substr(elso.ki.find('\n') + 1);
   if (valasz != awkElso.ki) {
     std::cerr << "answers differ: kelmora " << valasz << "awk " << awkElso.ki;
     return 1;
   }
 
-  std::vector<double> tK, tW, tA, tT;
   long csucs = 0;
-  for (int r = 0; r < korok; ++r) {
-    const Futas f = MertFutas(kelmora, nev, ki);
-    tK.push_back(f.mp);
-    csucs = std::max(csucs, f.csucsKiB);
-    tW.push_back(MertFutas(wc, ures, ki).mp);
-    tA.push_back(MertFutas(kerdes, ures, ki).mp);
-    tT.push_back(MertFutas(kelmora, tizedNev, ki).mp);
-  }
+  for (int r = 0; r < korok; ++r)
+    for (Versenyzo &c : v) {
+      const Futas f = MertFutas(c.argv, c.be, c.ki);
+      c.idok.push_back(f.mp);
+      if (c.argv == kelmora)
+        csucs = std::max(csucs, f.csucsKiB);
+    }
   fs::remove_all(mappa);
 
-  const double k = Median(tK), w = Median(tW), a = Median(tA), t = Median(tT);
   std::printf("records %llu, %.1f MB, %d rounds, answer: %s", static_cast<unsigned long long>(n),
               static_cast<double>(meret) / 1e6, korok, valasz.c_str());
-  std::printf("kelmora        %8.3f s   peak %.1f MiB\n", k, static_cast<double>(csucs) / 1024);
-  std::printf("wc -l          %8.3f s\n", w);
-  std::printf("%-14s %8.3f s\n", (fs::path(awk).filename().string() + " query").c_str(), a);
-  std::printf("kelmora / wc -l     %6.2fx\n", k / w);
-  std::printf("awk / kelmora       %6.2fx\n", a / k);
-  std::printf("kelmora at N/10 %8.3f s   time N : N/10 = %.2f (10 when linear; process start-up "
-              "weighs more at N/10)\n",
-              t, k / t);
-  std::printf("per record       %6.1f ns at N, %.1f ns at N/10\n", k / static_cast<double>(n) * 1e9,
-              t / static_cast<double>(n / 10) * 1e9);
+  std::printf("%-22s %9s %9s %9s\n", "", "min", "median", "max");
+  for (const Versenyzo &c : v)
+    std::printf("%-22s %8.3fs %8.3fs %8.3fs\n", c.nev.c_str(),
+                *std::min_element(c.idok.begin(), c.idok.end()), Median(c.idok),
+                *std::max_element(c.idok.begin(), c.idok.end()));
+  const double k = Median(v[0].idok), lr = Median(v[1].idok), cat = Median(v[2].idok),
+               w = Median(v[3].idok), a = Median(v[4].idok), t = Median(v[5].idok);
+  std::printf("ratios of medians: kelmora / wc -l %.2fx, kelmora / cat %.2fx, worst case / typical "
+              "%.2fx, awk / kelmora %.1fx\n",
+              k / w, k / cat, lr / k, a / k);
+  std::printf("kelmora peak memory %.1f MiB; time N : N/10 = %.2f (10 when linear; process "
+              "start-up weighs more at N/10); %.1f ns per record at N\n",
+              static_cast<double>(csucs) / 1024, k / t, k / static_cast<double>(n) * 1e9);
   return 0;
 }

@@ -6,6 +6,14 @@
 #include <cstdint>
 #include <cstring>
 
+// SSE2 where the target has it, unless the portable scan is asked for; both are built and tested.
+#if defined(__SSE2__) && !defined(KELMORA_HORDOZHATO)
+#define KELMORA_SSE2 1
+#include <emmintrin.h>
+#else
+#define KELMORA_SSE2 0
+#endif
+
 namespace {
 
 [[noreturn]] void HibasFajl() { konzol::Kilep("Hibas fajl"); }
@@ -65,6 +73,15 @@ private:
   std::size_t jegyek = 0; // significant digits so far, up to sokJegy
 };
 
+// Index of the lowest set bit of m != 0, by de Bruijn multiplication.
+int AlsoBit(std::uint64_t m) {
+  static constexpr int tabla[64] = {0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,
+                                    62, 55, 59, 36, 53, 51, 43, 22, 45, 39, 33, 30, 24, 18, 12, 5,
+                                    63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21, 44, 32, 23, 11,
+                                    46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+  return tabla[((m & (0u - m)) * 0x03F79D71B4CB0A89u) >> 58];
+}
+
 // The first ';' in [p, e), or e. Eight bytes are tested at once for a zero byte in
 // w ^ ";;;;;;;;", which finds the word that holds the ';'.
 const char *Pontosvesszo(const char *p, const char *e) {
@@ -81,22 +98,94 @@ const char *Pontosvesszo(const char *p, const char *e) {
   return p;
 }
 
+#if KELMORA_SSE2
+
+// Bit k is set when p[k] is ';' or '\n', for k < 64.
+std::uint64_t Jelek(const char *p) {
+  std::uint64_t m = 0;
+  for (int k = 0; k < 64; k += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
+    const __m128i jel =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(';')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+    m |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(jel))) << k;
+  }
+  return m;
+}
+
+// Whether the k bytes at p (k <= 16) are all decimal digits; reads 16 bytes.
+bool MindSzamjegy(const char *p, std::size_t k) {
+  const __m128i v =
+      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), _mm_set1_epi8('0'));
+  const auto jegy = static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(9)), v)));
+  const std::uint32_t kell = (1u << k) - 1;
+  return (jegy & kell) == kell;
+}
+
+// The value of the k digits at p, 1 <= k <= 8, eight at once: x86 is little-endian, so the first
+// digit is the lowest byte. Shifted to the top, the digits get zero bytes in front as leading
+// zeros; bytes after the digits may borrow, but only upward, into bytes that are shifted out.
+std::uint64_t Nyolcjegyu(const char *p, std::size_t k) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  w = (w - 0x3030303030303030u) << (8 * (8 - k));
+  w = ((w & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
+  w = ((w & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+  return ((w & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+}
+
+// The value of the k digits at p, 1 <= k <= 10.
+std::uint64_t Szamertek(const char *p, std::size_t k) {
+  if (k <= 8)
+    return Nyolcjegyu(p, k);
+  std::uint64_t n = static_cast<unsigned char>(p[0] - '0');
+  if (k == 10)
+    n = n * 10 + static_cast<unsigned char>(p[1] - '0');
+  return n * 100000000u + Nyolcjegyu(p + k - 8, 8);
+}
+
+#else
+
+std::uint64_t Jelek(const char *p) {
+  std::uint64_t m = 0;
+  for (int k = 0; k < 64; ++k)
+    m |= static_cast<std::uint64_t>(p[k] == ';' || p[k] == '\n') << k;
+  return m;
+}
+
+bool MindSzamjegy(const char *p, std::size_t k) {
+  return std::all_of(p, p + k, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::uint64_t Szamertek(const char *p, std::size_t k) {
+  std::uint64_t n = 0;
+  for (std::size_t i = 0; i < k; ++i)
+    n = n * 10 + static_cast<unsigned char>(p[i] - '0');
+  return n;
+}
+
+#endif
+
+// The balance text [p, p + k) in its common form: an optional sign, then one to ten digits whose
+// value fits in int. 16 bytes from p are readable.
+bool RovidEgyenleg(const char *p, std::size_t k, int &ertek) {
+  const bool negativ = *p == '-';
+  const std::size_t elojel = negativ || *p == '+' ? 1 : 0;
+  if (k <= elojel || k - elojel > 10 || !MindSzamjegy(p + elojel, k - elojel))
+    return false;
+  const std::uint64_t n = Szamertek(p + elojel, k - elojel);
+  if (n > (negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1))
+    return false;
+  ertek = static_cast<int>(negativ ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n));
+  return true;
+}
+
 // The first line feed at or after p; the sentinel at the end of the block stops the scan.
 // Line ends mostly follow the balance at once, so a plain loop beats a library call.
 const char *Sorvege(const char *p) {
   while (*p != '\n')
     ++p;
   return p;
-}
-
-// s = [p, e). Identifiers in a file tend to share one length, and then a plain copy is enough.
-void Beir(std::string &s, const char *p, const char *e) {
-  const auto n = static_cast<std::size_t>(e - p);
-  if (s.size() == n)
-    for (char &c : s)
-      c = *p++;
-  else
-    s.assign(p, n);
 }
 
 } // namespace
@@ -113,7 +202,13 @@ void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-valu
 
 void felsorolo::Zar() { x.close(); }
 
-void felsorolo::sx_dx_xRead() {
+// Everything but the delivery of a decoded record: the next block, records in any form, the end.
+void felsorolo::Lassan() {
+  sorban.clear();
+  if (Kotegel()) {
+    sx_dx_xRead();
+    return;
+  }
   if (!Azonosito()) {
     sx = abnorm;
     return;
@@ -122,12 +217,52 @@ void felsorolo::sx_dx_xRead() {
   Egyenleg();
 }
 
+// Decodes the records from eleje on while they have the common form and lie whole inside the
+// block: an identifier without a line feed, ';', a balance text in its common form, '\n'. It
+// stops before the first other record, which the general path then reads. Records are found
+// through the separator bits, so the search for the next one does not wait for this one's
+// balance. False when there is none.
+bool felsorolo::Kotegel() {
+  if (eleje == vege)
+    return false;
+  const char *alap = puffer.data();
+  const std::uint64_t *jel = jelek.data();
+  const std::size_t jelszavak = jelek.size();
+  std::size_t kezdet = static_cast<std::size_t>(eleje - alap);
+  std::size_t index = kezdet / 64;
+  std::uint64_t szo = jel[index] & (~std::uint64_t{0} << (kezdet % 64));
+  const auto kovetkezoJel = [&](std::size_t &hol) {
+    while (szo == 0) {
+      if (++index == jelszavak)
+        return false;
+      szo = jel[index];
+    }
+    hol = index * 64 + static_cast<std::size_t>(AlsoBit(szo));
+    szo &= szo - 1;
+    return true;
+  };
+  for (;;) {
+    std::size_t pv = 0, sv = 0;
+    int egyl = 0;
+    if (!kovetkezoJel(pv) || alap[pv] != ';' || pv == kezdet || !kovetkezoJel(sv) ||
+        alap[sv] != '\n' || !RovidEgyenleg(alap + pv + 1, sv - pv - 1, egyl))
+      break;
+    sorban.push_back(
+        {static_cast<std::uint32_t>(kezdet), static_cast<std::uint32_t>(pv - kezdet), egyl});
+    kezdet = sv + 1;
+  }
+  eleje = alap + kezdet;
+  kovetkezo = sorban.data();
+  utolso = kovetkezo + sorban.size();
+  return !sorban.empty();
+}
+
 // Refills the buffer; false once the data has ended. A read error is not an end of data.
 bool felsorolo::Tolt() {
   if (elfogyott)
     return false;
-  if (puffer.size() != blokkmeret + 1)
-    puffer.resize(blokkmeret + 1);
+  if (puffer.size() != blokkmeret + tartalek)
+    puffer.resize(blokkmeret + tartalek);
   x.read(puffer.data(), static_cast<std::streamsize>(blokkmeret));
   if (x.bad())
     HibasFajl();
@@ -135,6 +270,12 @@ bool felsorolo::Tolt() {
   puffer[n] = '\n';
   eleje = puffer.data();
   vege = eleje + n;
+  // The separator bits of the block; those past its end are cleared.
+  jelek.resize((n + 63) / 64);
+  for (std::size_t k = 0; k < jelek.size(); ++k)
+    jelek[k] = Jelek(eleje + 64 * k);
+  if (n % 64 != 0)
+    jelek.back() &= (std::uint64_t{1} << (n % 64)) - 1;
   if (n < blokkmeret)
     elfogyott = true;
   return n > 0;
@@ -149,7 +290,7 @@ bool felsorolo::Azonosito() {
   if (pv != vege) {
     if (pv == eleje)
       return false;
-    Beir(dx.az, eleje, pv);
+    Beir(dx.az, eleje, static_cast<std::size_t>(pv - eleje));
     eleje = pv + 1;
     return true;
   }

@@ -9,7 +9,8 @@
 namespace {
 
 // The first record with the smallest balance that is not negative; false when there is none,
-// and then a is left alone.
+// and then a is left alone. A balance of 0 ends the search: nothing is below it, and a tie keeps
+// the earlier record, so the rest of the file need not be read.
 bool Feladat(std::string fajl, std::string &a) {
   bool l = false;
   felsorolo t;
@@ -21,6 +22,8 @@ bool Feladat(std::string fajl, std::string &a) {
       l = true;
       mini = t.dx.egyl;
       a = t.dx.az;
+      if (mini == 0)
+        break;
     }
     t.sx_dx_xRead();
   }

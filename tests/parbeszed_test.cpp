@@ -46,8 +46,12 @@ struct ParbeszedEset {
   std::string ki = ">ki";
   // Standard output is a pseudo-terminal, whose bytes are then the output compared.
   bool terminal = false;
-  // The program's address space, in KiB (ulimit -v), when nonzero.
+  // The program's address space, in KiB (ulimit -v), when nonzero; the sanitizers need more, so
+  // there it is not set, and a case that needs it is skipped.
   long memoriaKorlatKiB = 0;
+  bool korlatNelkulNemMegy = false;
+  // ugyfelek.txt is extended to this size with a hole: zero bytes that take no disk space.
+  std::uintmax_t lyukasMeret = 0;
   // Command-line arguments, as shell words.
   std::string argumentumok{};
   // Standard output need only begin with kimenet.
@@ -147,7 +151,7 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
     e.kimenet += Valasz(*e.ugyfelfajl);
     memoriaKiB = static_cast<long>(4 * LeghosszabbPontosvesszoNelkul(*e.ugyfelfajl) / 1024) + 16384;
   }
-  if (e.memoriaKorlatKiB > 0 && !memoriaMeres)
+  if (e.korlatNelkulNemMegy && !memoriaMeres)
     GTEST_SKIP() << "an address-space limit does not work under the sanitizers";
   const SajatMappa sajat;
   if (e.ugyfelfajl)
@@ -159,8 +163,11 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
     ASSERT_TRUE(terminal->Kesz()) << "no pseudo-terminal";
     e.ki = ">'" + terminal->Nev() + "'";
   }
-  const std::string korlat =
-      e.memoriaKorlatKiB > 0 ? "ulimit -v " + std::to_string(e.memoriaKorlatKiB) + " && " : "";
+  if (e.lyukasMeret > 0)
+    fs::resize_file(sajat.Ut() / "ugyfelek.txt", e.lyukasMeret);
+  const std::string korlat = e.memoriaKorlatKiB > 0 && memoriaMeres
+                                 ? "ulimit -v " + std::to_string(e.memoriaKorlatKiB) + " && "
+                                 : "";
   const std::string parancs = "cd '" + sajat.Ut().string() + "' && " + korlat + "'" + e.program +
                               "' " + e.argumentumok + " " + e.be + " " + e.ki + " 2>hiba";
   const int w = std::system(parancs.c_str());
@@ -336,7 +343,12 @@ const std::vector<ParbeszedEset> hibautak = {
      "Kerem a fajl nevet\n", "Hibas fajl\n", 1, pelda},
     // /dev/zero never ends an identifier; under a lowered address-space limit memory runs out.
     {"KelmoraElfogyMemoria", KELMORA_BIN, "/dev/zero\n", "Kerem a fajl nevet\n",
-     "Hiba: elfogyott a memoria\n", 1, std::nullopt, nullptr, "<be", ">ki", false, 262144},
+     "Hiba: elfogyott a memoria\n", 1, std::nullopt, nullptr, "<be", ">ki", false, 262144, true},
+    // A balance of 0 ends the search. Read on, the 64 GiB of zero bytes after it would be one
+    // identifier that no memory holds.
+    {"KelmoraNullaUtanNemOlvas", KELMORA_BIN, "ugyfelek.txt\n",
+     "Kerem a fajl nevet\nVolt ilyen: B\n", "", 0, "A;5\nB;0\n", nullptr, "<be", ">ki", false,
+     1 << 20, false, std::uintmax_t{64} << 30},
 };
 
 // On a terminal the identifier's control bytes are shown as '?', except line feed and tab; pipes
