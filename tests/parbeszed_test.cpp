@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,8 +26,72 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What differs between the platforms, in one place. On Windows the shell is cmd, the programs
+// write their console output in text mode (every '\n' as "\r\n") and read the customer file in
+// text mode (a "\r\n" is read as '\n', and a Ctrl-Z byte ends the data). Cross-built, the tests
+// and programs run under wine, which shows the Unix root as drive Z:.
+#ifdef _WIN32
+constexpr bool windowsOn = true;
+constexpr bool memoriaMeres = false;
+
+std::string Idezve(const std::string &s) { return '"' + s + '"'; }
+
+std::string ProgramUt(std::string ut) {
+  if (!ut.empty() && ut[0] == '/')
+    ut = "Z:" + ut;
+  std::replace(ut.begin(), ut.end(), '/', '\\');
+  return ut;
+}
+
+int Futtat(const std::string &mappa, const std::string &parancs) {
+  return std::system(("cd /d " + Idezve(mappa) + " && " + parancs).c_str());
+}
+
+std::string Konzolon(std::string s) {
+  std::string ki;
+  for (const char c : s)
+    ki += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return ki;
+}
+
+std::string Szovegmodban(std::string s) {
+  s = s.substr(0, s.find('\x1a'));
+  std::string ki;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n'))
+      ki += s[i];
+  return ki;
+}
+
+long CsucsKiB() { return 0; }
+#else
+constexpr bool windowsOn = false;
 // Peak memory means little under the sanitizers' shadow memory.
 constexpr bool memoriaMeres = KELMORA_MEMORIAMERES;
+
+std::string Idezve(const std::string &s) { return "'" + s + "'"; }
+
+std::string ProgramUt(std::string ut) { return ut; }
+
+int Futtat(const std::string &mappa, const std::string &parancs) {
+  const int w = std::system(("cd " + Idezve(mappa) + " && " + parancs).c_str());
+  return w == -1 ? -1 : WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
+}
+
+std::string Konzolon(std::string s) { return s; }
+
+const std::string &Szovegmodban(const std::string &s) { return s; }
+
+// The peak of the largest child so far; each test runs in a process of its own, so that is the
+// program's, except that a child starts as a copy of this process and its peak counts from there:
+// a peak no larger than this process's own says nothing about the program.
+long CsucsKiB() {
+  rusage gyerek{}, sajat{};
+  getrusage(RUSAGE_CHILDREN, &gyerek);
+  getrusage(RUSAGE_SELF, &sajat);
+  return gyerek.ru_maxrss > sajat.ru_maxrss ? gyerek.ru_maxrss : 0;
+}
+#endif
 
 struct ParbeszedEset {
   std::string nev;
@@ -52,12 +118,15 @@ struct ParbeszedEset {
   bool korlatNelkulNemMegy = false;
   // ugyfelek.txt is extended to this size with a hole: zero bytes that take no disk space.
   std::uintmax_t lyukasMeret = 0;
+  // A rule of Windows text mode, which elsewhere does not hold.
+  bool csakWindows = false;
   // Command-line arguments, as shell words.
   std::string argumentumok{};
   // Standard output need only begin with kimenet.
   bool elotag = false;
 };
 
+#ifndef _WIN32
 // A pseudo-terminal that passes bytes through unchanged (no line feed becomes CR LF).
 class Terminal {
 public:
@@ -106,10 +175,11 @@ private:
   std::string szolgaNev;
   bool kesz = false;
 };
+#endif
 
 // kelmora's answer for a file, from the model of the record rules.
 std::string Valasz(const std::string &fajl) {
-  const Rekordok r = Rekordmodell(fajl);
+  const Rekordok r = Rekordmodell(Szovegmodban(fajl));
   const auto legjobb = std::min_element(r.begin(), r.end(), [](const auto &a, const auto &b) {
     return a.second >= 0 && (b.second < 0 || a.second < b.second);
   });
@@ -152,38 +222,46 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
     memoriaKiB = static_cast<long>(4 * LeghosszabbPontosvesszoNelkul(*e.ugyfelfajl) / 1024) + 16384;
   }
   if (e.korlatNelkulNemMegy && !memoriaMeres)
-    GTEST_SKIP() << "an address-space limit does not work under the sanitizers";
+    GTEST_SKIP() << "no address-space limit here (sanitizers, or Windows)";
+  if (windowsOn && (e.be != "<be" || e.ki != ">ki" || e.terminal))
+    GTEST_SKIP() << "a POSIX device or redirection";
+  if (!windowsOn && e.csakWindows)
+    GTEST_SKIP() << "a rule of Windows text mode";
   const SajatMappa sajat;
   if (e.ugyfelfajl)
     sajat.Fajl("ugyfelek.txt", *e.ugyfelfajl);
   sajat.Fajl("be", e.bemenet);
+  if (e.lyukasMeret > 0)
+    fs::resize_file(sajat.Ut() / "ugyfelek.txt", e.lyukasMeret);
+
+  std::string korlat;
+  if (e.memoriaKorlatKiB > 0 && memoriaMeres)
+    korlat = "ulimit -v " + std::to_string(e.memoriaKorlatKiB) + " && ";
+#ifndef _WIN32
   std::optional<Terminal> terminal;
   if (e.terminal) {
     terminal.emplace();
     ASSERT_TRUE(terminal->Kesz()) << "no pseudo-terminal";
-    e.ki = ">'" + terminal->Nev() + "'";
+    e.ki = ">" + Idezve(terminal->Nev());
   }
-  if (e.lyukasMeret > 0)
-    fs::resize_file(sajat.Ut() / "ugyfelek.txt", e.lyukasMeret);
-  const std::string korlat = e.memoriaKorlatKiB > 0 && memoriaMeres
-                                 ? "ulimit -v " + std::to_string(e.memoriaKorlatKiB) + " && "
-                                 : "";
-  const std::string parancs = "cd '" + sajat.Ut().string() + "' && " + korlat + "'" + e.program +
-                              "' " + e.argumentumok + " " + e.be + " " + e.ki + " 2>hiba";
-  const int w = std::system(parancs.c_str());
-  ASSERT_NE(w, -1);
-  const int statusz = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
-  std::string kimenet = terminal ? terminal->Kiolvas() : sajat.Tartalom("ki");
+#endif
+  const int statusz =
+      Futtat(sajat.Ut().string(), korlat + Idezve(ProgramUt(e.program)) + " " + e.argumentumok +
+                                      " " + e.be + " " + e.ki + " 2>hiba");
+  ASSERT_NE(statusz, -1);
+  std::string kimenet = sajat.Tartalom("ki");
+#ifndef _WIN32
+  if (terminal)
+    kimenet = terminal->Kiolvas();
+#endif
+  const std::string vart = Konzolon(e.kimenet);
   if (e.elotag)
-    kimenet.resize(std::min(kimenet.size(), e.kimenet.size()));
-  EXPECT_TRUE(Egyezik(kimenet, e.kimenet));
-  EXPECT_TRUE(Egyezik(sajat.Tartalom("hiba"), e.hibakimenet));
+    kimenet.resize(std::min(kimenet.size(), vart.size()));
+  EXPECT_TRUE(Egyezik(kimenet, vart));
+  EXPECT_TRUE(Egyezik(sajat.Tartalom("hiba"), Konzolon(e.hibakimenet)));
   EXPECT_EQ(statusz, e.statusz);
-  // Each test runs in a process of its own, so the largest child is this program.
-  rusage ru{};
-  getrusage(RUSAGE_CHILDREN, &ru);
   if (memoriaMeres && memoriaKiB > 0) {
-    EXPECT_LE(ru.ru_maxrss, memoriaKiB);
+    EXPECT_LE(CsucsKiB(), memoriaKiB);
   }
 }
 
@@ -225,6 +303,21 @@ const std::vector<ParbeszedEset> kelmora = {
     KelmoraHiba("Mappa", ".\n"),
     KelmoraHiba("NincsNev", ""),
     KelmoraHiba("CsakUres", "  \n\t\n"),
+};
+
+// Windows reads the customer file in text mode: "\r\n" is read as '\n', so a blank line still
+// joins the next identifier, and a Ctrl-Z byte ends the data.
+ParbeszedEset CsakWindows(ParbeszedEset e) {
+  e.csakWindows = true;
+  return e;
+}
+
+const std::vector<ParbeszedEset> windows = {
+    CsakWindows(Kelmora("CrLfSorvegek", "A;5\r\n\r\nB;3\r\n", "Volt ilyen: \nB\n")),
+    CsakWindows(Kelmora("CtrlZAdatokVege",
+                        "A;5\n\x1a"
+                        "B;3\n",
+                        "Volt ilyen: A\n")),
 };
 
 // Volkast: the first fraction plus one and the sum stand on the line of the first count.
@@ -442,6 +535,7 @@ INSTANTIATE_TEST_SUITE_P(Kelmora, ParbeszedProba, testing::ValuesIn(kelmora), Ne
 INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, ParbeszedProba, testing::ValuesIn(ellenseges), Nev);
 INSTANTIATE_TEST_SUITE_P(Volkast, ParbeszedProba, testing::ValuesIn(volkast), Nev);
 INSTANTIATE_TEST_SUITE_P(Tissavo, ParbeszedProba, testing::ValuesIn(tissavo), Nev);
+INSTANTIATE_TEST_SUITE_P(Windows, ParbeszedProba, testing::ValuesIn(windows), Nev);
 INSTANTIATE_TEST_SUITE_P(Hibautak, ParbeszedProba, testing::ValuesIn(hibautak), Nev);
 INSTANTIATE_TEST_SUITE_P(Terminal, ParbeszedProba, testing::ValuesIn(terminal), Nev);
 INSTANTIATE_TEST_SUITE_P(Parancssor, ParbeszedProba, testing::ValuesIn(ParancssorEsetek()), Nev);
