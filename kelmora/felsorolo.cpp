@@ -112,36 +112,38 @@ std::uint64_t Jelek(const char *p) {
   return m;
 }
 
-// Whether the k bytes at p (k <= 16) are all decimal digits; reads 16 bytes.
-bool MindSzamjegy(const char *p, std::size_t k) {
-  const __m128i v =
-      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), _mm_set1_epi8('0'));
-  const auto jegy = static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(9)), v)));
-  const std::uint32_t kell = (1u << k) - 1;
-  return (jegy & kell) == kell;
-}
-
-// The value of the k digits at p, 1 <= k <= 8, eight at once: x86 is little-endian, so the first
-// digit is the lowest byte. Shifted to the top, the digits get zero bytes in front as leading
-// zeros; bytes after the digits may borrow, but only upward, into bytes that are shifted out.
-std::uint64_t Nyolcjegyu(const char *p, std::size_t k) {
+// The value of the k digits at p, 1 <= k <= 8, eight at once; false when one is no digit. x86 is
+// little-endian, so the first digit is the lowest byte. Less "00000000", digits become their
+// values, and shifted to the top they get zero bytes in front as leading zeros. A byte that was no
+// digit then has its high bit set, alone or once 0x76 is added; a carry or borrow that it causes
+// only moves upward. Bytes after the digits may borrow too, but they are shifted out.
+bool Nyolcjegyu(const char *p, std::size_t k, std::uint64_t &n) {
   std::uint64_t w;
   std::memcpy(&w, p, 8);
   w = (w - 0x3030303030303030u) << (8 * (8 - k));
+  if ((((w + 0x7676767676767676u) | w) & 0x8080808080808080u) != 0)
+    return false;
   w = ((w & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
   w = ((w & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
-  return ((w & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+  n = ((w & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+  return true;
 }
 
-// The value of the k digits at p, 1 <= k <= 10.
-std::uint64_t Szamertek(const char *p, std::size_t k) {
+// The value of the k digits at p, 1 <= k <= 10; false when one is no digit. 8 bytes from p are
+// readable.
+bool Szamjegyekbol(const char *p, std::size_t k, std::uint64_t &n) {
   if (k <= 8)
-    return Nyolcjegyu(p, k);
-  std::uint64_t n = static_cast<unsigned char>(p[0] - '0');
-  if (k == 10)
-    n = n * 10 + static_cast<unsigned char>(p[1] - '0');
-  return n * 100000000u + Nyolcjegyu(p + k - 8, 8);
+    return Nyolcjegyu(p, k, n);
+  std::uint64_t elol = 0;
+  for (std::size_t i = 0; i < k - 8; ++i) {
+    if (p[i] < '0' || p[i] > '9')
+      return false;
+    elol = elol * 10 + static_cast<unsigned char>(p[i] - '0');
+  }
+  if (!Nyolcjegyu(p + k - 8, 8, n))
+    return false;
+  n += elol * 100000000u;
+  return true;
 }
 
 #else
@@ -153,30 +155,33 @@ std::uint64_t Jelek(const char *p) {
   return m;
 }
 
-bool MindSzamjegy(const char *p, std::size_t k) {
-  return std::all_of(p, p + k, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::uint64_t Szamertek(const char *p, std::size_t k) {
-  std::uint64_t n = 0;
-  for (std::size_t i = 0; i < k; ++i)
+bool Szamjegyekbol(const char *p, std::size_t k, std::uint64_t &n) {
+  n = 0;
+  for (std::size_t i = 0; i < k; ++i) {
+    if (p[i] < '0' || p[i] > '9')
+      return false;
     n = n * 10 + static_cast<unsigned char>(p[i] - '0');
-  return n;
+  }
+  return true;
 }
 
 #endif
 
 // The balance text [p, p + k) in its common form: an optional sign, then one to ten digits whose
-// value fits in int. 16 bytes from p are readable.
+// value fits in int. Reads 8 bytes from the first digit on, which the padding of the block holds.
 bool RovidEgyenleg(const char *p, std::size_t k, int &ertek) {
-  const bool negativ = *p == '-';
-  const std::size_t elojel = negativ || *p == '+' ? 1 : 0;
-  if (k <= elojel || k - elojel > 10 || !MindSzamjegy(p + elojel, k - elojel))
+  const char elso = *p;
+  const bool negativ = elso == '-';
+  const std::size_t elojel = negativ || elso == '+' ? 1 : 0;
+  const std::size_t jegyek = k - elojel;
+  std::uint64_t n = 0;
+  if (k <= elojel || jegyek > 10 || !Szamjegyekbol(p + elojel, jegyek, n))
     return false;
-  const std::uint64_t n = Szamertek(p + elojel, k - elojel);
-  if (n > (negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1))
+  // Nine digits always fit.
+  if (jegyek == 10 && n > (negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1))
     return false;
-  ertek = static_cast<int>(negativ ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n));
+  const auto v = static_cast<std::int64_t>(n);
+  ertek = static_cast<int>(negativ ? -v : v);
   return true;
 }
 
@@ -204,7 +209,6 @@ void felsorolo::Zar() { x.close(); }
 
 // Everything but the delivery of a decoded record: the next block, records in any form, the end.
 void felsorolo::Lassan() {
-  sorban.clear();
   if (Kotegel()) {
     sx_dx_xRead();
     return;
@@ -227,6 +231,7 @@ bool felsorolo::Kotegel() {
     return false;
   const char *alap = puffer.data();
   const std::uint64_t *jel = jelek.data();
+  Rekordhely *ki = sorban.get();
   const std::size_t jelszavak = jelek.size();
   std::size_t kezdet = static_cast<std::size_t>(eleje - alap);
   std::size_t index = kezdet / 64;
@@ -247,22 +252,23 @@ bool felsorolo::Kotegel() {
     if (!kovetkezoJel(pv) || alap[pv] != ';' || pv == kezdet || !kovetkezoJel(sv) ||
         alap[sv] != '\n' || !RovidEgyenleg(alap + pv + 1, sv - pv - 1, egyl))
       break;
-    sorban.push_back(
-        {static_cast<std::uint32_t>(kezdet), static_cast<std::uint32_t>(pv - kezdet), egyl});
+    *ki++ = {static_cast<std::uint32_t>(kezdet), static_cast<std::uint32_t>(pv - kezdet), egyl};
     kezdet = sv + 1;
   }
   eleje = alap + kezdet;
-  kovetkezo = sorban.data();
-  utolso = kovetkezo + sorban.size();
-  return !sorban.empty();
+  kovetkezo = sorban.get();
+  utolso = ki;
+  return kovetkezo != utolso;
 }
 
 // Refills the buffer; false once the data has ended. A read error is not an end of data.
 bool felsorolo::Tolt() {
   if (elfogyott)
     return false;
-  if (puffer.size() != blokkmeret + tartalek)
+  if (puffer.size() != blokkmeret + tartalek) {
     puffer.resize(blokkmeret + tartalek);
+    sorban = std::make_unique<Rekordhely[]>(blokkmeret / 4 + 1);
+  }
   x.read(puffer.data(), static_cast<std::streamsize>(blokkmeret));
   if (x.bad())
     HibasFajl();

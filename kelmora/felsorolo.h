@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ private:
   // Bit k of jelek[i] is set when byte 64 * i + k of the block is ';' or '\n'.
   std::vector<std::uint64_t> jelek;
   // The records decoded from eleje on; [kovetkezo, utolso) are not yet delivered.
-  std::vector<Rekordhely> sorban;
+  // Room for every record of a block: each takes at least four bytes.
+  std::unique_ptr<Rekordhely[]> sorban;
   const Rekordhely *kovetkezo = nullptr;
   const Rekordhely *utolso = nullptr;
 };

@@ -44,6 +44,27 @@ const std::vector<RekordEset> esetek = {
       {"f", -2147483647 - 1},
       {"g", 2147483647},
       {"h", -12}}},
+    // The bytes next to the digits, '/' and ':', and bytes above 0x7f, at every place of a
+    // number; and ten-digit numbers, the longest the common form reads at once.
+    {"SzamjegyekSzomszedai",
+     "a;1/3\nb;1:3\nc;/5\nd;:5\ne;12345678/\nf;1234567:9\ng;\xb0"
+     "1\nh;9\xff\ni;123456789:\nj;1000000000\nk;0000000001\nl;-0000000000\nm;999999999\n"
+     "n;-2147483648\no;+2147483647\n",
+     {{"a", 1},
+      {"b", 1},
+      {"c", 0},
+      {"d", 0},
+      {"e", 12345678},
+      {"f", 1234567},
+      {"g", 0},
+      {"h", 9},
+      {"i", 123456789},
+      {"j", 1000000000},
+      {"k", 1},
+      {"l", 0},
+      {"m", 999999999},
+      {"n", -2147483647 - 1},
+      {"o", 2147483647}}},
     {"ZaroSzovegPontosvesszoNelkul", "A;5\nmaradek 3", {{"A", 5}}},
     {"ZaroUresSorok", "A;5\n\n\n", {{"A", 5}}},
     {"CrLfSorvegek", "A;5\r\nB;6\r\n", {{"A", 5}, {"B", 6}}},
