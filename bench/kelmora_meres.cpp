@@ -5,6 +5,7 @@
 // whole file is read; in the worst case every record is a new smallest balance.
 //
 //   kelmora_meres [records = 10000000] [rounds = 5]
+//   kelmora_meres --fajl FILE [records = 10000000]   (only writes the typical file)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +105,10 @@ struct Versenyzo {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 2 && std::string(argv[1]) == "--fajl") {
+    General(argv[2], argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 10000000u, false);
+    return 0;
+  }
   const std::uint64_t n = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000u;
   const int korok = argc > 2 ? std::atoi(argv[2]) : 5;
   if (n < 10 || korok < 1) {

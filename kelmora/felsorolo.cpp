@@ -123,7 +123,8 @@ bool Nyolcjegyu(const char *p, std::size_t k, std::uint64_t &n) {
   w = (w - 0x3030303030303030u) << (8 * (8 - k));
   if ((((w + 0x7676767676767676u) | w) & 0x8080808080808080u) != 0)
     return false;
-  w = ((w & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
+  // Each byte is a digit's value now: pairs, then fours, then all eight.
+  w = (w * 2561) >> 8;
   w = ((w & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
   n = ((w & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
   return true;
