@@ -176,7 +176,8 @@ bool RovidEgyenleg(const char *p, std::size_t k, int &ertek) {
   const std::size_t elojel = negativ || elso == '+' ? 1 : 0;
   const std::size_t jegyek = k - elojel;
   std::uint64_t n = 0;
-  if (k <= elojel || jegyek > 10 || !Szamjegyekbol(p + elojel, jegyek, n))
+  // One to ten digits; with none, jegyek - 1 wraps around.
+  if (jegyek - 1 >= 10 || !Szamjegyekbol(p + elojel, jegyek, n))
     return false;
   // Nine digits always fit.
   if (jegyek == 10 && n > (negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1))
