@@ -43,7 +43,7 @@ std::string ProgramUt(std::string ut) {
   return ut;
 }
 
-int Futtat(const std::string &mappa, const std::string &parancs) {
+int ParancsotFuttat(const std::string &mappa, const std::string &parancs) {
   return std::system(("cd /d " + Idezve(mappa) + " && " + parancs).c_str());
 }
 
@@ -73,7 +73,7 @@ std::string Idezve(const std::string &s) { return "'" + s + "'"; }
 
 std::string ProgramUt(std::string ut) { return ut; }
 
-int Futtat(const std::string &mappa, const std::string &parancs) {
+int ParancsotFuttat(const std::string &mappa, const std::string &parancs) {
   const int w = std::system(("cd " + Idezve(mappa) + " && " + parancs).c_str());
   return w == -1 ? -1 : WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
 }
@@ -245,9 +245,9 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
     e.ki = ">" + Idezve(terminal->Nev());
   }
 #endif
-  const int statusz =
-      Futtat(sajat.Ut().string(), korlat + Idezve(ProgramUt(e.program)) + " " + e.argumentumok +
-                                      " " + e.be + " " + e.ki + " 2>hiba");
+  const int statusz = ParancsotFuttat(sajat.Ut().string(), korlat + Idezve(ProgramUt(e.program)) +
+                                                               " " + e.argumentumok + " " + e.be +
+                                                               " " + e.ki + " 2>hiba");
   ASSERT_NE(statusz, -1);
   std::string kimenet = sajat.Tartalom("ki");
 #ifndef _WIN32
