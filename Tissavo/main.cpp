@@ -18,21 +18,18 @@ void Parbeszed() {
   }
 }
 
-const char *const sugo =
-    "Hasznalat: Tissavo [--help | --version]\n"
-    "\n"
+const char *const leiras =
     "Beolvas ket tortet, mindkettot szamlalokent (\"Szamlalo:\") es nevezokent\n"
     "(\"Nevezo:\"). Kiirja a ket tort egyszerusitett osszeget, majd a 3/4 tortet, mindkettot\n"
-    "kulon sorban.\n"
-    "\n"
-    "  --help     ez a leiras\n"
-    "  --version  a verzio es a licenc\n"
-    "\n"
+    "kulon sorban.\n";
+
+const char *const kilepes =
     "Kilepesi allapot: 0, ha mindket sor kiirodott; 1 hiba eseten (nulla nevezo, 32 biten\n"
     "tul levo szam, olvasasi vagy irasi hiba; az uzenet a hibakimenetre megy);\n"
-    "2 ismeretlen argumentum eseten.\n"
-    "A reszletek a kezikonyvben: man Tissavo\n";
+    "2 ismeretlen argumentum eseten.\n";
 
 } // namespace
 
-int main(int argc, char **argv) { return konzol::Futtat({"Tissavo", sugo, Parbeszed}, argc, argv); }
+int main(int argc, char **argv) {
+  return konzol::Futtat({"Tissavo", leiras, kilepes, Parbeszed}, argc, argv);
+}

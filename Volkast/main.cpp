@@ -27,21 +27,18 @@ void Parbeszed() {
   }
 }
 
-const char *const sugo =
-    "Hasznalat: Volkast [--help | --version]\n"
-    "\n"
+const char *const leiras =
     "Beolvas ket tortet, mindkettot szamlalokent (\"Szamlalo: \") es nevezokent\n"
     "(\"Nevezo: \"). Kiirja az elsot eggyel novelve, egyszerusites nelkul, es a ket tort\n"
-    "egyszerusitett osszeget, majd 0-tol egyesevel szamol, amig a szam kisebb 34/3-nal.\n"
-    "\n"
-    "  --help     ez a leiras\n"
-    "  --version  a verzio es a licenc\n"
-    "\n"
+    "egyszerusitett osszeget, majd 0-tol egyesevel szamol, amig a szam kisebb 34/3-nal.\n";
+
+const char *const kilepes =
     "Kilepesi allapot: 0, ha a szamolas vegigert; 1 hiba eseten (nulla nevezo, 32 biten\n"
     "tul levo szam, olvasasi vagy irasi hiba; az uzenet a hibakimenetre megy);\n"
-    "2 ismeretlen argumentum eseten.\n"
-    "A reszletek a kezikonyvben: man Volkast\n";
+    "2 ismeretlen argumentum eseten.\n";
 
 } // namespace
 
-int main(int argc, char **argv) { return konzol::Futtat({"Volkast", sugo, Parbeszed}, argc, argv); }
+int main(int argc, char **argv) {
+  return konzol::Futtat({"Volkast", leiras, kilepes, Parbeszed}, argc, argv);
+}

@@ -42,7 +42,11 @@ namespace {
 // The first argument decides, as with getopt: --help and --version answer and end the run.
 int Argumentum(const konzol::Program &program, std::string_view arg) {
   if (arg == "--help") {
-    std::cout << program.sugo;
+    std::cout << "Hasznalat: " << program.nev << " [--help | --version]\n\n"
+              << program.leiras << "\n"
+              << "  --help     ez a leiras\n"
+              << "  --version  a verzio es a licenc\n\n"
+              << program.kilepes << "A reszletek a kezikonyvben: man " << program.nev << "\n";
     return 0;
   }
   if (arg == "--version") {

@@ -27,7 +27,10 @@ bool Olvas(int &v);
 // A program as its command line sees it.
 struct Program {
   const char *nev;
-  const char *sugo; // the text of --help
+  // What --help says of the program and of its exit statuses; the usage line, the options and the
+  // pointer to the manual page are the same for every program.
+  const char *leiras;
+  const char *kilepes;
   void (*parbeszed)();
 };
 

@@ -52,21 +52,18 @@ void Parbeszed() {
     std::cout << "Nem volt ilyen!\n";
 }
 
-const char *const sugo =
-    "Hasznalat: kelmora [--help | --version]\n"
-    "\n"
+const char *const leiras =
     "Bekeri egy ugyfelfajl nevet (\"Kerem a fajl nevet\"), es megnevezi azt az ugyfelet,\n"
     "akinek az egyenlege a legkisebb a nem negativ egyenlegek kozul: \"Volt ilyen: \" es az\n"
     "azonosito, vagy \"Nem volt ilyen!\". Egyenloseg eseten a korabbi rekord nyer. A fajl\n"
-    "minden sora egy rekord: azonosito, pontosvesszo, egyenleg.\n"
-    "\n"
-    "  --help     ez a leiras\n"
-    "  --version  a verzio es a licenc\n"
-    "\n"
+    "minden sora egy rekord: azonosito, pontosvesszo, egyenleg.\n";
+
+const char *const kilepes =
     "Kilepesi allapot: 0, ha volt valasz; 1 hiba eseten (az uzenet a hibakimenetre megy);\n"
-    "2 ismeretlen argumentum eseten.\n"
-    "A reszletek a kezikonyvben: man kelmora\n";
+    "2 ismeretlen argumentum eseten.\n";
 
 } // namespace
 
-int main(int argc, char **argv) { return konzol::Futtat({"kelmora", sugo, Parbeszed}, argc, argv); }
+int main(int argc, char **argv) {
+  return konzol::Futtat({"kelmora", leiras, kilepes, Parbeszed}, argc, argv);
+}
