@@ -18,6 +18,19 @@ namespace {
 
 [[noreturn]] void HibasFajl() { konzol::Kilep("Hibas fajl"); }
 
+bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
+
+// The largest magnitude an int of this sign holds.
+std::uint64_t Korlat(bool negativ) {
+  return negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+}
+
+// The int of this sign and magnitude; the magnitude is at most Korlat(negativ).
+int Elojellel(bool negativ, std::uint64_t nagysag) {
+  const auto v = static_cast<std::int64_t>(nagysag);
+  return static_cast<int>(negativ ? -v : v);
+}
+
 // The atoi rule fed piece by piece, so a balance may span block ends: white space, one
 // optional sign, then digits up to the first other byte. Out-of-range values saturate.
 class Egyenlegszamolo {
@@ -54,13 +67,11 @@ public:
 
   int Vegeredmeny() const {
     // At most ten significant digits: nagysag is exact and below 2^34.
-    const std::uint64_t korlat = negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-    const std::uint64_t v = jegyek > 10 || nagysag > korlat ? korlat : nagysag;
-    return static_cast<int>(negativ ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v));
+    const std::uint64_t korlat = Korlat(negativ);
+    return Elojellel(negativ, jegyek > 10 || nagysag > korlat ? korlat : nagysag);
   }
 
 private:
-  static bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
   // White space of the C locale, but for the line feed that ends the record.
   static bool Ures(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -137,7 +148,7 @@ bool Szamjegyekbol(const char *p, std::size_t k, std::uint64_t &n) {
     return Nyolcjegyu(p, k, n);
   std::uint64_t elol = 0;
   for (std::size_t i = 0; i < k - 8; ++i) {
-    if (p[i] < '0' || p[i] > '9')
+    if (!Szamjegy(p[i]))
       return false;
     elol = elol * 10 + static_cast<unsigned char>(p[i] - '0');
   }
@@ -159,7 +170,7 @@ std::uint64_t Jelek(const char *p) {
 bool Szamjegyekbol(const char *p, std::size_t k, std::uint64_t &n) {
   n = 0;
   for (std::size_t i = 0; i < k; ++i) {
-    if (p[i] < '0' || p[i] > '9')
+    if (!Szamjegy(p[i]))
       return false;
     n = n * 10 + static_cast<unsigned char>(p[i] - '0');
   }
@@ -180,10 +191,9 @@ bool RovidEgyenleg(const char *p, std::size_t k, int &ertek) {
   if (jegyek - 1 >= 10 || !Szamjegyekbol(p + elojel, jegyek, n))
     return false;
   // Nine digits always fit.
-  if (jegyek == 10 && n > (negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1))
+  if (jegyek == 10 && n > Korlat(negativ))
     return false;
-  const auto v = static_cast<std::int64_t>(n);
-  ertek = static_cast<int>(negativ ? -v : v);
+  ertek = Elojellel(negativ, n);
   return true;
 }
 
