@@ -84,12 +84,15 @@ private:
   std::size_t jegyek = 0; // significant digits so far, up to sokJegy
 };
 
-// Index of the lowest set bit of m != 0, by de Bruijn multiplication.
-int AlsoBit(std::uint64_t m) {
-  static constexpr int tabla[64] = {0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,
-                                    62, 55, 59, 36, 53, 51, 43, 22, 45, 39, 33, 30, 24, 18, 12, 5,
-                                    63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21, 44, 32, 23, 11,
-                                    46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+// Index of the lowest set bit of m != 0, by de Bruijn multiplication. The top bit, set here,
+// changes nothing for such m; it shows the compiler that m is not 0, and then it can use the
+// machine's own instruction.
+std::size_t AlsoBit(std::uint64_t m) {
+  static constexpr unsigned char tabla[64] = {
+      0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
+      43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
+      44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+  m |= std::uint64_t{1} << 63;
   return tabla[((m & (0u - m)) * 0x03F79D71B4CB0A89u) >> 58];
 }
 
@@ -109,6 +112,17 @@ const char *Pontosvesszo(const char *p, const char *e) {
   return p;
 }
 
+// The value of the k digits at p, k <= 19; false when one is no digit.
+bool Szamjegyekbol(const char *p, std::size_t k, std::uint64_t &n) {
+  n = 0;
+  for (std::size_t i = 0; i < k; ++i) {
+    if (!Szamjegy(p[i]))
+      return false;
+    n = n * 10 + static_cast<unsigned char>(p[i] - '0');
+  }
+  return true;
+}
+
 #if KELMORA_SSE2
 
 // Bit k is set when p[k] is ';' or '\n', for k < 64.
@@ -123,38 +137,26 @@ std::uint64_t Jelek(const char *p) {
   return m;
 }
 
-// The value of the k digits at p, 1 <= k <= 8, eight at once; false when one is no digit. x86 is
-// little-endian, so the first digit is the lowest byte. Less "00000000", digits become their
-// values, and shifted to the top they get zero bytes in front as leading zeros. A byte that was no
-// digit then has its high bit set, alone or once 0x76 is added; a carry or borrow that it causes
-// only moves upward. Bytes after the digits may borrow too, but they are shifted out.
-bool Nyolcjegyu(const char *p, std::size_t k, std::uint64_t &n) {
+// The value of the k bytes at p, 1 <= k <= 8, as digits, where a sign in the first byte counts as
+// a leading zero; false when another byte is no digit. Eight bytes from p are readable. x86 is
+// little-endian, so the first byte is the lowest. Less "00000000", digits become their values,
+// and shifted to the top they get zero bytes in front as leading zeros. A byte that was no digit
+// then has its high bit set, alone or once 0x76 is added; a carry or borrow that it causes only
+// moves upward. Bytes after the number may borrow too, but they are shifted out.
+bool Legfeljebb8(const char *p, std::size_t k, std::uint64_t &n) {
   std::uint64_t w;
   std::memcpy(&w, p, 8);
-  w = (w - 0x3030303030303030u) << (8 * (8 - k));
+  const auto elso = static_cast<unsigned char>(w);
+  // Without a branch: the sign of a balance is rare and comes at random.
+  const std::uint64_t elojeles = elso == '-' || elso == '+' ? ~std::uint64_t{0} : 0;
+  w ^= (elso ^ std::uint64_t{'0'}) & elojeles;
+  w = (w - 0x3030303030303030u) << (64 - 8 * k);
   if ((((w + 0x7676767676767676u) | w) & 0x8080808080808080u) != 0)
     return false;
   // Each byte is a digit's value now: pairs, then fours, then all eight.
   w = (w * 2561) >> 8;
   w = ((w & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
   n = ((w & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
-  return true;
-}
-
-// The value of the k digits at p, 1 <= k <= 10; false when one is no digit. 8 bytes from p are
-// readable.
-bool Szamjegyekbol(const char *p, std::size_t k, std::uint64_t &n) {
-  if (k <= 8)
-    return Nyolcjegyu(p, k, n);
-  std::uint64_t elol = 0;
-  for (std::size_t i = 0; i < k - 8; ++i) {
-    if (!Szamjegy(p[i]))
-      return false;
-    elol = elol * 10 + static_cast<unsigned char>(p[i] - '0');
-  }
-  if (!Nyolcjegyu(p + k - 8, 8, n))
-    return false;
-  n += elol * 100000000u;
   return true;
 }
 
@@ -167,32 +169,29 @@ std::uint64_t Jelek(const char *p) {
   return m;
 }
 
-bool Szamjegyekbol(const char *p, std::size_t k, std::uint64_t &n) {
-  n = 0;
-  for (std::size_t i = 0; i < k; ++i) {
-    if (!Szamjegy(p[i]))
-      return false;
-    n = n * 10 + static_cast<unsigned char>(p[i] - '0');
-  }
-  return true;
+bool Legfeljebb8(const char *p, std::size_t k, std::uint64_t &n) {
+  const std::size_t elojel = *p == '-' || *p == '+' ? 1 : 0;
+  return Szamjegyekbol(p + elojel, k - elojel, n);
 }
 
 #endif
 
 // The balance text [p, p + k) in its common form: an optional sign, then one to ten digits whose
-// value fits in int. Reads 8 bytes from the first digit on, which the padding of the block holds.
+// value fits in int. Eight bytes from p are readable, which the padding of the block ensures.
 bool RovidEgyenleg(const char *p, std::size_t k, int &ertek) {
-  const char elso = *p;
-  const bool negativ = elso == '-';
-  const std::size_t elojel = negativ || elso == '+' ? 1 : 0;
-  const std::size_t jegyek = k - elojel;
+  const bool negativ = *p == '-';
   std::uint64_t n = 0;
-  // One to ten digits; with none, jegyek - 1 wraps around.
-  if (jegyek - 1 >= 10 || !Szamjegyekbol(p + elojel, jegyek, n))
-    return false;
-  // Nine digits always fit.
-  if (jegyek == 10 && n > Korlat(negativ))
-    return false;
+  if (k - 1 < 8) {
+    // Eight digits always fit, and a sign alone is 0, as in the atoi rule.
+    if (!Legfeljebb8(p, k, n))
+      return false;
+  } else {
+    const std::size_t elojel = negativ || *p == '+' ? 1 : 0;
+    const std::size_t jegyek = k - elojel;
+    // Eight to ten digits; k == 0 wraps around to a large k and fails here too.
+    if (jegyek - 1 >= 10 || !Szamjegyekbol(p + elojel, jegyek, n) || n > Korlat(negativ))
+      return false;
+  }
   ertek = Elojellel(negativ, n);
   return true;
 }
@@ -241,30 +240,37 @@ void felsorolo::Lassan() {
 bool felsorolo::Kotegel() {
   if (eleje == vege)
     return false;
-  const char *alap = puffer.data();
+  const char *const alap = puffer.data();
   const std::uint64_t *jel = jelek.data();
-  Rekordhely *ki = sorban.get();
-  const std::size_t jelszavak = jelek.size();
-  std::size_t kezdet = static_cast<std::size_t>(eleje - alap);
-  std::size_t index = kezdet / 64;
-  std::uint64_t szo = jel[index] & (~std::uint64_t{0} << (kezdet % 64));
-  const auto kovetkezoJel = [&](std::size_t &hol) {
+  const std::uint64_t *const jelVege = jel + jelek.size();
+  auto kezdet = static_cast<std::size_t>(eleje - alap);
+  jel += kezdet / 64;
+  std::size_t bazis = kezdet - kezdet % 64; // the place of bit 0 of *jel
+  std::uint64_t szo = *jel & (~std::uint64_t{0} << (kezdet % 64));
+  // The place of the next separator; once the block has none left, the place after the sentinel,
+  // whose byte is none.
+  const std::size_t nincsJel = static_cast<std::size_t>(vege - alap) + 1;
+  const auto kovetkezoJel = [&] {
     while (szo == 0) {
-      if (++index == jelszavak)
-        return false;
-      szo = jel[index];
+      if (jel + 1 == jelVege)
+        return nincsJel;
+      szo = *++jel;
+      bazis += 64;
     }
-    hol = index * 64 + static_cast<std::size_t>(AlsoBit(szo));
+    const std::size_t hol = bazis + AlsoBit(szo);
     szo &= szo - 1;
-    return true;
+    return hol;
   };
+  Rekordhely *ki = sorban.get();
   for (;;) {
-    std::size_t pv = 0, sv = 0;
+    const std::size_t pv = kovetkezoJel();
+    const std::size_t sv = kovetkezoJel();
     int egyl = 0;
-    if (!kovetkezoJel(pv) || alap[pv] != ';' || pv == kezdet || !kovetkezoJel(sv) ||
-        alap[sv] != '\n' || !RovidEgyenleg(alap + pv + 1, sv - pv - 1, egyl))
+    // One branch for the three tests of the separators: they nearly always pass.
+    if ((alap[pv] != ';') | (pv == kezdet) | (alap[sv] != '\n') ||
+        !RovidEgyenleg(alap + pv + 1, sv - pv - 1, egyl))
       break;
-    *ki++ = {static_cast<std::uint32_t>(kezdet), static_cast<std::uint32_t>(pv - kezdet), egyl};
+    *ki++ = {alap + kezdet, static_cast<std::uint32_t>(pv - kezdet), egyl};
     kezdet = sv + 1;
   }
   eleje = alap + kezdet;
@@ -286,6 +292,7 @@ bool felsorolo::Tolt() {
     HibasFajl();
   const auto n = static_cast<std::size_t>(x.gcount());
   puffer[n] = '\n';
+  puffer[n + 1] = '\0';
   eleje = puffer.data();
   vege = eleje + n;
   // The separator bits of the block; those past its end are cleared.

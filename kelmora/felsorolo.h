@@ -39,10 +39,10 @@ protected:
   std::size_t blokkmeret = std::size_t{1} << 18;
 
 private:
-  // A record of the block in its common form, decoded ahead: its identifier's place in puffer.
+  // A record of the block in its common form, decoded ahead: its identifier in puffer.
   // A block is far smaller than 4 GiB.
   struct Rekordhely {
-    std::uint32_t eleje;
+    const char *eleje;
     std::uint32_t hossz;
     int egyl;
   };
@@ -54,7 +54,8 @@ private:
   void Egyenleg();
   static void Beir(std::string &s, const char *p, std::size_t n);
 
-  // After a block's valid bytes: a '\n' sentinel, and room for scans that read ahead.
+  // After a block's valid bytes: a '\n' sentinel, a byte that is no separator, and room for
+  // scans that read ahead.
   static constexpr std::size_t tartalek = 64;
   std::vector<char> puffer;    // a block, then the sentinel and the read-ahead room
   const char *eleje = nullptr; // next byte in puffer not yet decoded
@@ -74,7 +75,7 @@ private:
 // Identifiers in a file tend to share one length, and then a plain copy is enough: for 8 to 16
 // bytes two overlapping words, which need no call.
 inline void felsorolo::Beir(std::string &s, const char *p, std::size_t n) {
-  if (s.size() != n || n == 0) {
+  if (s.size() != n) {
     s.assign(p, n);
   } else if (n >= 8 && n <= 16) {
     char *d = &s[0];
@@ -92,7 +93,7 @@ inline void felsorolo::sx_dx_xRead() {
     return;
   }
   const Rekordhely &r = *kovetkezo++;
-  Beir(dx.az, puffer.data() + r.eleje, r.hossz);
+  Beir(dx.az, r.eleje, r.hossz);
   dx.egyl = r.egyl;
   sx = norm;
 }

@@ -12,15 +12,15 @@ namespace {
 // and then a is left alone. A balance of 0 ends the search: nothing is below it, and a tie keeps
 // the earlier record, so the rest of the file need not be read.
 bool Feladat(std::string fajl, std::string &a) {
-  bool l = false;
   felsorolo t;
   t.Nyit(std::move(fajl));
   t.sx_dx_xRead();
-  int mini = 0;
+  // As unsigned, every negative balance lies above every other: one comparison tests both.
+  constexpr unsigned nincs = 1u << 31;
+  unsigned mini = nincs;
   while (t.sx == norm) {
-    if (t.dx.egyl >= 0 && (!l || t.dx.egyl < mini)) {
-      l = true;
-      mini = t.dx.egyl;
+    if (static_cast<unsigned>(t.dx.egyl) < mini) {
+      mini = static_cast<unsigned>(t.dx.egyl);
       a = t.dx.az;
       if (mini == 0)
         break;
@@ -28,7 +28,7 @@ bool Feladat(std::string fajl, std::string &a) {
     t.sx_dx_xRead();
   }
   t.Zar();
-  return l;
+  return mini != nincs;
 }
 
 // An identifier as a terminal may show it: a control byte other than line feed and tab would
