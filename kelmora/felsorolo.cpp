@@ -160,6 +160,15 @@ bool Legfeljebb8(const char *p, std::size_t k, std::uint64_t &n) {
   return true;
 }
 
+// The separator bits of at least the 57 bytes from place k on; any bits above them are 0. x86
+// stores the bit array little-endian, so an unaligned load at byte k / 8 holds bit k in its lowest
+// byte.
+std::uint64_t Ablak(const std::uint64_t *jel, std::size_t k) {
+  std::uint64_t w;
+  std::memcpy(&w, reinterpret_cast<const unsigned char *>(jel) + k / 8, 8);
+  return w >> (k % 8);
+}
+
 #else
 
 std::uint64_t Jelek(const char *p) {
@@ -174,25 +183,56 @@ bool Legfeljebb8(const char *p, std::size_t k, std::uint64_t &n) {
   return Szamjegyekbol(p + elojel, k - elojel, n);
 }
 
+// The separator bits of the 64 bytes from place k on, joined from two words.
+std::uint64_t Ablak(const std::uint64_t *jel, std::size_t k) {
+  const std::uint64_t *w = jel + k / 64;
+  return w[0] >> (k % 64) | (w[1] << 1) << (63 - k % 64);
+}
+
 #endif
+
+constexpr std::size_t nincsJel = ~std::size_t{0};
+
+// The place of the first separator at or after place k of the block, or nincsJel.
+std::size_t Jelhely(const std::vector<std::uint64_t> &jel, std::size_t k) {
+  std::size_t i = k / 64;
+  std::uint64_t m = jel[i] & (~std::uint64_t{0} << (k % 64));
+  while (m == 0) {
+    if (++i == jel.size())
+      return nincsJel;
+    m = jel[i];
+  }
+  return i * 64 + AlsoBit(m);
+}
+
+// A balance text of nine bytes or more, or of none, in its common form: an optional sign, then up
+// to ten digits whose value fits in int.
+bool HosszuEgyenleg(const char *p, std::size_t k, int &ertek) {
+  const bool negativ = *p == '-';
+  const std::size_t elojel = negativ || *p == '+' ? 1 : 0;
+  const std::size_t jegyek = k - elojel;
+  std::uint64_t n = 0;
+  // With no digits, jegyek - 1 wraps around.
+  if (jegyek - 1 >= 10 || !Szamjegyekbol(p + elojel, jegyek, n) || n > Korlat(negativ))
+    return false;
+  ertek = Elojellel(negativ, n);
+  return true;
+}
 
 // The balance text [p, p + k) in its common form: an optional sign, then one to ten digits whose
 // value fits in int. Eight bytes from p are readable, which the padding of the block ensures.
 bool RovidEgyenleg(const char *p, std::size_t k, int &ertek) {
-  const bool negativ = *p == '-';
+  if (k - 1 >= 8)
+    return HosszuEgyenleg(p, k, ertek);
+  // Eight digits always fit, and a sign alone is 0, as in the atoi rule.
   std::uint64_t n = 0;
-  if (k - 1 < 8) {
-    // Eight digits always fit, and a sign alone is 0, as in the atoi rule.
-    if (!Legfeljebb8(p, k, n))
-      return false;
-  } else {
-    const std::size_t elojel = negativ || *p == '+' ? 1 : 0;
-    const std::size_t jegyek = k - elojel;
-    // Eight to ten digits; k == 0 wraps around to a large k and fails here too.
-    if (jegyek - 1 >= 10 || !Szamjegyekbol(p + elojel, jegyek, n) || n > Korlat(negativ))
-      return false;
-  }
-  ertek = Elojellel(negativ, n);
+  if (!Legfeljebb8(p, k, n))
+    return false;
+  // Negated as ~v + 1 when the sign is '-': compilers turn a choice, and even a product by -1,
+  // into a branch, which a sign that comes at random mispredicts.
+  const std::int64_t negativ = *p == '-';
+  const auto v = static_cast<std::int64_t>(n);
+  ertek = static_cast<int>((v ^ -negativ) + negativ);
   return true;
 }
 
@@ -241,33 +281,24 @@ bool felsorolo::Kotegel() {
   if (eleje == vege)
     return false;
   const char *const alap = puffer.data();
-  const std::uint64_t *jel = jelek.data();
-  const std::uint64_t *const jelVege = jel + jelek.size();
   auto kezdet = static_cast<std::size_t>(eleje - alap);
-  jel += kezdet / 64;
-  std::size_t bazis = kezdet - kezdet % 64; // the place of bit 0 of *jel
-  std::uint64_t szo = *jel & (~std::uint64_t{0} << (kezdet % 64));
-  // The place of the next separator; once the block has none left, the place after the sentinel,
-  // whose byte is none.
-  const std::size_t nincsJel = static_cast<std::size_t>(vege - alap) + 1;
-  const auto kovetkezoJel = [&] {
-    while (szo == 0) {
-      if (jel + 1 == jelVege)
-        return nincsJel;
-      szo = *++jel;
-      bazis += 64;
-    }
-    const std::size_t hol = bazis + AlsoBit(szo);
-    szo &= szo - 1;
-    return hol;
-  };
   Rekordhely *ki = sorban.get();
   for (;;) {
-    const std::size_t pv = kovetkezoJel();
-    const std::size_t sv = kovetkezoJel();
+    // The first two separators from kezdet on, from the window without a branch; a record too
+    // long for it has them looked up word by word.
+    const std::uint64_t ablak = Ablak(jelek.data(), kezdet);
+    const std::uint64_t tobbi = ablak & (ablak - 1);
+    std::size_t pv = kezdet + AlsoBit(ablak);
+    std::size_t sv = kezdet + AlsoBit(tobbi);
+    if (tobbi == 0) {
+      pv = Jelhely(jelek, kezdet);
+      sv = pv == nincsJel ? nincsJel : Jelhely(jelek, pv + 1);
+      if (sv == nincsJel)
+        break;
+    }
     int egyl = 0;
-    // One branch for the three tests of the separators: they nearly always pass.
-    if ((alap[pv] != ';') | (pv == kezdet) | (alap[sv] != '\n') ||
+    // One branch for the tests of the separators, which nearly always pass.
+    if ((pv == kezdet) | (alap[pv] != ';') | (alap[sv] != '\n') ||
         !RovidEgyenleg(alap + pv + 1, sv - pv - 1, egyl))
       break;
     *ki++ = {alap + kezdet, static_cast<std::uint32_t>(pv - kezdet), egyl};
@@ -292,15 +323,17 @@ bool felsorolo::Tolt() {
     HibasFajl();
   const auto n = static_cast<std::size_t>(x.gcount());
   puffer[n] = '\n';
-  puffer[n + 1] = '\0';
   eleje = puffer.data();
   vege = eleje + n;
-  // The separator bits of the block; those past its end are cleared.
-  jelek.resize((n + 63) / 64);
-  for (std::size_t k = 0; k < jelek.size(); ++k)
+  // The separator bits of the block; those past its end are cleared, and two zero words follow
+  // for the window.
+  const std::size_t szavak = (n + 63) / 64;
+  jelek.resize(szavak + 2);
+  for (std::size_t k = 0; k < szavak; ++k)
     jelek[k] = Jelek(eleje + 64 * k);
   if (n % 64 != 0)
-    jelek.back() &= (std::uint64_t{1} << (n % 64)) - 1;
+    jelek[szavak - 1] &= (std::uint64_t{1} << (n % 64)) - 1;
+  jelek[szavak] = jelek[szavak + 1] = 0;
   if (n < blokkmeret)
     elfogyott = true;
   return n > 0;

@@ -54,8 +54,7 @@ private:
   void Egyenleg();
   static void Beir(std::string &s, const char *p, std::size_t n);
 
-  // After a block's valid bytes: a '\n' sentinel, a byte that is no separator, and room for
-  // scans that read ahead.
+  // After a block's valid bytes: a '\n' sentinel, and room for scans that read ahead.
   static constexpr std::size_t tartalek = 64;
   std::vector<char> puffer;    // a block, then the sentinel and the read-ahead room
   const char *eleje = nullptr; // next byte in puffer not yet decoded
@@ -63,7 +62,8 @@ private:
   bool elfogyott = false;      // x has reported the end of its data
   std::string sor;             // an identifier that crosses a block end
 
-  // Bit k of jelek[i] is set when byte 64 * i + k of the block is ';' or '\n'.
+  // Bit k of jelek[i] is set when byte 64 * i + k of the block is ';' or '\n'; two zero words
+  // follow the block's.
   std::vector<std::uint64_t> jelek;
   // The records decoded from eleje on; [kovetkezo, utolso) are not yet delivered.
   // Room for every record of a block: each takes at least four bytes.

@@ -20,6 +20,19 @@ struct RekordEset {
   Rekordok vart;
 };
 
+// Records whose ';' and line end lie on both sides of 57 and 64 bytes from the record's start,
+// the reach of the fast scan, each followed by a short one.
+RekordEset AblakHataran() {
+  RekordEset e{"AblakHataran", "", {}};
+  for (int hossz = 50; hossz <= 70; ++hossz) {
+    const std::string az(static_cast<std::size_t>(hossz), 'x');
+    e.fajl += az + ";-" + std::to_string(hossz) + "\nk;" + std::to_string(hossz) + "\n";
+    e.vart.emplace_back(az, -hossz);
+    e.vart.emplace_back("k", hossz);
+  }
+  return e;
+}
+
 const std::vector<RekordEset> esetek = {
     {"Pelda",
      "A17;120\nB03;-5\nC44;40\nD90;40\n",
@@ -30,8 +43,18 @@ const std::vector<RekordEset> esetek = {
     {"PontosvesszoSorelejenVeget", "A;5\n;7\nB;3\n", {{"A", 5}}},
     {"PontosvesszovelKezdodo", ";1\nA;2\n", {}},
     {"EgyenlegSzovegekAtoiSzerint",
-     "a; 12xyz\r\nb;\nc;-0\nd;+7\ne;\t-3 4\nf;x9\ng;--1\nh;- 1\ni;0009\n",
-     {{"a", 12}, {"b", 0}, {"c", 0}, {"d", 7}, {"e", -3}, {"f", 0}, {"g", 0}, {"h", 0}, {"i", 9}}},
+     "a; 12xyz\r\nb;\nc;-0\nd;+7\ne;\t-3 4\nf;x9\ng;--1\nh;- 1\ni;0009\nj;-\nk;+\n",
+     {{"a", 12},
+      {"b", 0},
+      {"c", 0},
+      {"d", 7},
+      {"e", -3},
+      {"f", 0},
+      {"g", 0},
+      {"h", 0},
+      {"i", 9},
+      {"j", 0},
+      {"k", 0}}},
     {"TartomanyonKivulTelitodik",
      "a;2147483647\nb;2147483648\nc;-2147483648\nd;-2147483649\ne;99999999999999999999999\n"
      "f;-99999999999999999999999\ng;18446744073709551617\nh;-000000000000000000000000012\n",
@@ -69,6 +92,7 @@ const std::vector<RekordEset> esetek = {
     {"CrLfSorvegek", "A;5\r\nB;6\r\n", {{"A", 5}, {"B", 6}}},
     {"EgyenlegbenPontosvesszo", "A;5;6\nB;x;7\n", {{"A", 5}, {"B", 0}}},
     {"HosszuAzonosito", std::string(1000, 'k') + ";1\n", {{std::string(1000, 'k'), 1}}},
+    AblakHataran(),
 };
 
 // Keeps gtest from dumping the case's bytes into the test name.
