@@ -6,12 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-// SSE2 where the target has it, unless the portable scan is asked for; both are built and tested.
-#if defined(__SSE2__) && !defined(KELMORA_HORDOZHATO)
-#define KELMORA_SSE2 1
+#if KELMORA_SSE2
 #include <emmintrin.h>
-#else
-#define KELMORA_SSE2 0
 #endif
 
 namespace {
@@ -84,18 +80,6 @@ private:
   std::size_t jegyek = 0; // significant digits so far, up to sokJegy
 };
 
-// Index of the lowest set bit of m != 0, by de Bruijn multiplication. The top bit, set here,
-// changes nothing for such m; it shows the compiler that m is not 0, and then it can use the
-// machine's own instruction.
-std::size_t AlsoBit(std::uint64_t m) {
-  static constexpr unsigned char tabla[64] = {
-      0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
-      43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
-      44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
-  m |= std::uint64_t{1} << 63;
-  return tabla[((m & (0u - m)) * 0x03F79D71B4CB0A89u) >> 58];
-}
-
 // The first ';' in [p, e), or e. Eight bytes are tested at once for a zero byte in
 // w ^ ";;;;;;;;", which finds the word that holds the ';'.
 const char *Pontosvesszo(const char *p, const char *e) {
@@ -137,38 +121,6 @@ std::uint64_t Jelek(const char *p) {
   return m;
 }
 
-// The value of the k bytes at p, 1 <= k <= 8, as digits, where a sign in the first byte counts as
-// a leading zero; false when another byte is no digit. Eight bytes from p are readable. x86 is
-// little-endian, so the first byte is the lowest. Less "00000000", digits become their values,
-// and shifted to the top they get zero bytes in front as leading zeros. A byte that was no digit
-// then has its high bit set, alone or once 0x76 is added; a carry or borrow that it causes only
-// moves upward. Bytes after the number may borrow too, but they are shifted out.
-bool Legfeljebb8(const char *p, std::size_t k, std::uint64_t &n) {
-  std::uint64_t w;
-  std::memcpy(&w, p, 8);
-  const auto elso = static_cast<unsigned char>(w);
-  // Without a branch: the sign of a balance is rare and comes at random.
-  const std::uint64_t elojeles = elso == '-' || elso == '+' ? ~std::uint64_t{0} : 0;
-  w ^= (elso ^ std::uint64_t{'0'}) & elojeles;
-  w = (w - 0x3030303030303030u) << (64 - 8 * k);
-  if ((((w + 0x7676767676767676u) | w) & 0x8080808080808080u) != 0)
-    return false;
-  // Each byte is a digit's value now: pairs, then fours, then all eight.
-  w = (w * 2561) >> 8;
-  w = ((w & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
-  n = ((w & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
-  return true;
-}
-
-// The separator bits of at least the 57 bytes from place k on; any bits above them are 0. x86
-// stores the bit array little-endian, so an unaligned load at byte k / 8 holds bit k in its lowest
-// byte.
-std::uint64_t Ablak(const std::uint64_t *jel, std::size_t k) {
-  std::uint64_t w;
-  std::memcpy(&w, reinterpret_cast<const unsigned char *>(jel) + k / 8, 8);
-  return w >> (k % 8);
-}
-
 #else
 
 std::uint64_t Jelek(const char *p) {
@@ -178,36 +130,14 @@ std::uint64_t Jelek(const char *p) {
   return m;
 }
 
-bool Legfeljebb8(const char *p, std::size_t k, std::uint64_t &n) {
-  const std::size_t elojel = *p == '-' || *p == '+' ? 1 : 0;
-  return Szamjegyekbol(p + elojel, k - elojel, n);
-}
-
-// The separator bits of the 64 bytes from place k on, joined from two words.
-std::uint64_t Ablak(const std::uint64_t *jel, std::size_t k) {
-  const std::uint64_t *w = jel + k / 64;
-  return w[0] >> (k % 64) | (w[1] << 1) << (63 - k % 64);
-}
-
 #endif
 
+// The answer of Jelhely when the block has no separator left.
 constexpr std::size_t nincsJel = ~std::size_t{0};
 
-// The place of the first separator at or after place k of the block, or nincsJel.
-std::size_t Jelhely(const std::vector<std::uint64_t> &jel, std::size_t k) {
-  std::size_t i = k / 64;
-  std::uint64_t m = jel[i] & (~std::uint64_t{0} << (k % 64));
-  while (m == 0) {
-    if (++i == jel.size())
-      return nincsJel;
-    m = jel[i];
-  }
-  return i * 64 + AlsoBit(m);
-}
-
-// A balance text of nine bytes or more, or of none, in its common form: an optional sign, then up
-// to ten digits whose value fits in int.
-bool HosszuEgyenleg(const char *p, std::size_t k, int &ertek) {
+// The balance text [p, p + k) in its common form: an optional sign, then one to ten digits whose
+// value fits in int.
+bool KozosEgyenleg(const char *p, std::size_t k, int &ertek) {
   const bool negativ = *p == '-';
   const std::size_t elojel = negativ || *p == '+' ? 1 : 0;
   const std::size_t jegyek = k - elojel;
@@ -216,23 +146,6 @@ bool HosszuEgyenleg(const char *p, std::size_t k, int &ertek) {
   if (jegyek - 1 >= 10 || !Szamjegyekbol(p + elojel, jegyek, n) || n > Korlat(negativ))
     return false;
   ertek = Elojellel(negativ, n);
-  return true;
-}
-
-// The balance text [p, p + k) in its common form: an optional sign, then one to ten digits whose
-// value fits in int. Eight bytes from p are readable, which the padding of the block ensures.
-bool RovidEgyenleg(const char *p, std::size_t k, int &ertek) {
-  if (k - 1 >= 8)
-    return HosszuEgyenleg(p, k, ertek);
-  // Eight digits always fit, and a sign alone is 0, as in the atoi rule.
-  std::uint64_t n = 0;
-  if (!Legfeljebb8(p, k, n))
-    return false;
-  // Negated as ~v + 1 when the sign is '-': compilers turn a choice, and even a product by -1,
-  // into a branch, which a sign that comes at random mispredicts.
-  const std::int64_t negativ = *p == '-';
-  const auto v = static_cast<std::int64_t>(n);
-  ertek = static_cast<int>((v ^ -negativ) + negativ);
   return true;
 }
 
@@ -246,6 +159,24 @@ const char *Sorvege(const char *p) {
 
 } // namespace
 
+#if !KELMORA_SSE2
+
+// The separator bits of the 64 bytes from place k on, joined from two words.
+std::uint64_t felsorolo::Ablak(const std::uint64_t *jel, std::size_t k) {
+  const std::uint64_t *w = jel + k / 64;
+  return w[0] >> (k % 64) | (w[1] << 1) << (63 - k % 64);
+}
+
+// A sign alone is left to the general path here.
+bool felsorolo::Legfeljebb8(const char *p, std::size_t k, int &ertek) {
+  return KozosEgyenleg(p, k, ertek);
+}
+
+#endif
+
+// Before the first block: an empty one, whose window shows no separators.
+felsorolo::felsorolo() : puffer(tartalek), jelek(2) { eleje = vege = puffer.data(); }
+
 // The name is taken by value, as the enumerator's interface has always done.
 // A name with a NUL byte names no file; the C string of it would name another.
 void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-value-param)
@@ -258,12 +189,15 @@ void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-valu
 
 void felsorolo::Zar() { x.close(); }
 
-// Everything but the delivery of a decoded record: the next block, records in any form, the end.
+// Everything that the read step in the header does not take: the next block, records too long for
+// the window or with a longer balance, and records in any other form.
 void felsorolo::Lassan() {
-  if (Kotegel()) {
-    sx_dx_xRead();
+  if (eleje == vege && !Tolt()) {
+    sx = abnorm;
     return;
   }
+  if (KozosForma())
+    return;
   if (!Azonosito()) {
     sx = abnorm;
     return;
@@ -272,52 +206,45 @@ void felsorolo::Lassan() {
   Egyenleg();
 }
 
-// Decodes the records from eleje on while they have the common form and lie whole inside the
-// block: an identifier without a line feed, ';', a balance text in its common form, '\n'. It
-// stops before the first other record, which the general path then reads. Records are found
-// through the separator bits, so the search for the next one does not wait for this one's
-// balance. False when there is none.
-bool felsorolo::Kotegel() {
-  if (eleje == vege)
-    return false;
-  const char *const alap = puffer.data();
-  auto kezdet = static_cast<std::size_t>(eleje - alap);
-  Rekordhely *ki = sorban.get();
-  for (;;) {
-    // The first two separators from kezdet on, from the window without a branch; a record too
-    // long for it has them looked up word by word.
-    const std::uint64_t ablak = Ablak(jelek.data(), kezdet);
-    const std::uint64_t tobbi = ablak & (ablak - 1);
-    std::size_t pv = kezdet + AlsoBit(ablak);
-    std::size_t sv = kezdet + AlsoBit(tobbi);
-    if (tobbi == 0) {
-      pv = Jelhely(jelek, kezdet);
-      sv = pv == nincsJel ? nincsJel : Jelhely(jelek, pv + 1);
-      if (sv == nincsJel)
-        break;
-    }
-    int egyl = 0;
-    // One branch for the tests of the separators, which nearly always pass.
-    if ((pv == kezdet) | (alap[pv] != ';') | (alap[sv] != '\n') ||
-        !RovidEgyenleg(alap + pv + 1, sv - pv - 1, egyl))
-      break;
-    *ki++ = {alap + kezdet, static_cast<std::uint32_t>(pv - kezdet), egyl};
-    kezdet = sv + 1;
+// The place of the first separator at or after place k of the block, or nincsJel.
+std::size_t felsorolo::Jelhely(std::size_t k) const {
+  std::size_t i = k / 64;
+  std::uint64_t m = jelek[i] & (~std::uint64_t{0} << (k % 64));
+  while (m == 0) {
+    if (++i == jelek.size())
+      return nincsJel;
+    m = jelek[i];
   }
-  eleje = alap + kezdet;
-  kovetkezo = sorban.get();
-  utolso = ki;
-  return kovetkezo != utolso;
+  return i * 64 + AlsoBit(m);
+}
+
+// Reads the record at eleje if it has the common form and lies whole in the block, whatever its
+// length: an identifier without a line feed, ';', a balance text in its common form, '\n'.
+bool felsorolo::KozosForma() {
+  const char *const alap = puffer.data();
+  const auto kezdet = static_cast<std::size_t>(eleje - alap);
+  const std::size_t pv = Jelhely(kezdet);
+  if (pv == nincsJel || pv == kezdet || alap[pv] != ';')
+    return false;
+  const std::size_t sv = Jelhely(pv + 1);
+  if (sv == nincsJel || alap[sv] != '\n')
+    return false;
+  int egyl = 0;
+  if (!KozosEgyenleg(alap + pv + 1, sv - pv - 1, egyl))
+    return false;
+  Beir(dx.az, eleje, pv - kezdet);
+  dx.egyl = egyl;
+  eleje = alap + sv + 1;
+  sx = norm;
+  return true;
 }
 
 // Refills the buffer; false once the data has ended. A read error is not an end of data.
 bool felsorolo::Tolt() {
   if (elfogyott)
     return false;
-  if (puffer.size() != blokkmeret + tartalek) {
+  if (puffer.size() != blokkmeret + tartalek)
     puffer.resize(blokkmeret + tartalek);
-    sorban = std::make_unique<Rekordhely[]>(blokkmeret / 4 + 1);
-  }
   x.read(puffer.data(), static_cast<std::streamsize>(blokkmeret));
   if (x.bad())
     HibasFajl();
