@@ -232,10 +232,7 @@ bool felsorolo::KozosForma() {
   int egyl = 0;
   if (!KozosEgyenleg(alap + pv + 1, sv - pv - 1, egyl))
     return false;
-  Beir(dx.az, eleje, pv - kezdet);
-  dx.egyl = egyl;
-  eleje = alap + sv + 1;
-  sx = norm;
+  Kiad(pv - kezdet, egyl, alap + sv + 1);
   return true;
 }
 

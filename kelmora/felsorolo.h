@@ -53,6 +53,7 @@ private:
   bool Azonosito();
   void Egyenleg();
   std::size_t Jelhely(std::size_t k) const;
+  void Kiad(std::size_t hossz, int egyl, const char *utana);
   static void Beir(std::string &s, const char *p, std::size_t n);
   static std::size_t AlsoBit(std::uint64_t m);
   static std::uint64_t Ablak(const std::uint64_t *jel, std::size_t k);
@@ -83,6 +84,15 @@ inline void felsorolo::Beir(std::string &s, const char *p, std::size_t n) {
   } else {
     std::memcpy(&s[0], p, n);
   }
+}
+
+// Hands out the common-form record at eleje, its identifier hossz bytes long and its balance egyl;
+// the next record starts at utana.
+inline void felsorolo::Kiad(std::size_t hossz, int egyl, const char *utana) {
+  Beir(dx.az, eleje, hossz);
+  dx.egyl = egyl;
+  eleje = utana;
+  sx = norm;
 }
 
 // Index of the lowest set bit of m != 0, by de Bruijn multiplication. The top bit, set here,
@@ -155,8 +165,5 @@ inline void felsorolo::sx_dx_xRead() {
     Lassan();
     return;
   }
-  Beir(dx.az, eleje, pv - kezdet);
-  dx.egyl = egyl;
-  eleje = alap + sv + 1;
-  sx = norm;
+  Kiad(pv - kezdet, egyl, alap + sv + 1);
 }
