@@ -67,7 +67,8 @@ const std::vector<RekordEset> esetek = {
       {"g", 2147483647},
       {"h", -12}}},
     // The bytes next to the digits, '/' and ':', and bytes above 0x7f, at every place of a
-    // number; and ten-digit numbers, the longest the common form reads at once.
+    // number; eight-byte balances, the longest read in one word, and ten-digit ones, the longest
+    // of the common form.
     {"SzamjegyekSzomszedai",
      "a;1/3\nb;1:3\nc;/5\nd;:5\ne;12345678/\nf;1234567:9\ng;\xb0"
      "1\nh;9\xff\ni;123456789:\nj;1000000000\nk;0000000001\nl;-0000000000\nm;999999999\n"
