@@ -1,11 +1,15 @@
-// Times kelmora on two generated customer files against `cat` (the read floor), `wc -l` (one pass
-// over the bytes) and the same query in awk, alternating them round by round; prints min, median
-// and max of each, the ratios of the medians and kelmora's peak memory, then the time at a tenth of
-// the records to show linear growth. The typical file has random balances and none of 0, so the
-// whole file is read; in the worst case every record is a new smallest balance.
+// Times kelmora on five shapes of customer file against `wc -l` on the same file (one pass over the
+// bytes), alternating all runs round by round, and prints the median of each and their ratio,
+// kelmora's peak memory, and on the typical file `cat` (the cost of reading alone) and the same
+// query in awk. With --elozo, another build of kelmora runs beside it on every file.
 //
-//   kelmora_meres [records = 10000000] [rounds = 5]
-//   kelmora_meres --fajl FILE [records = 10000000]   (only writes the typical file)
+//   kelmora_meres [records = 10000000] [rounds = 7] [--elozo KELMORA]
+//   kelmora_meres --fajl FILE [records = 10000000] [shape = 0]   (only writes that file)
+//
+// The shapes: the typical file (random balances, about one in ten negative, none of 0, so that the
+// whole file is read), the same records with CR LF line ends, ten-digit balances, identifiers of 60
+// to 200 bytes (an eighth of the records), and the worst case, in which every record is a new
+// smallest balance.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,24 +62,36 @@ Futas MertFutas(const std::vector<std::string> &argv, const fs::path &be, const 
   return {ido.count(), ru.ru_maxrss, {std::istreambuf_iterator<char>(f), {}}};
 }
 
-// Deterministic records: identifiers U00000000.., and balances either spread over
-// [-500000, 4500000) without 0, about one in ten negative, or strictly decreasing down to 1.
-std::uintmax_t General(const fs::path &ut, std::uint64_t n, bool csokkeno) {
+enum Alak { tipikus, crlf, tizjegyu, hosszuAzonosito, legrosszabb, alakok };
+
+const char *const alakNevek[alakok] = {"typical", "CR LF", "ten digits", "ids 60-200 B",
+                                       "worst case"};
+
+// Deterministic records of the given shape; returns the file's size.
+std::uintmax_t General(const fs::path &ut, std::uint64_t n, Alak alak) {
   std::ofstream ki(ut, std::ios::binary);
   std::uint64_t x = 88172645463325252u;
-  char sor[64];
+  std::string sor;
+  if (alak == hosszuAzonosito)
+    n /= 8;
   for (std::uint64_t i = 0; i < n; ++i) {
     x ^= x << 13;
     x ^= x >> 7;
     x ^= x << 17;
     long long egyl = static_cast<long long>(x % 5000000) - 500000;
-    if (csokkeno)
-      egyl = static_cast<long long>(n - i);
-    else if (egyl == 0)
+    if (egyl == 0)
       egyl = 1;
-    const int hossz =
-        std::snprintf(sor, sizeof sor, "U%08llu;%lld\n", static_cast<unsigned long long>(i), egyl);
-    ki.write(sor, hossz);
+    char az[16];
+    std::snprintf(az, sizeof az, "U%08llu", static_cast<unsigned long long>(i));
+    sor = az;
+    if (alak == tizjegyu)
+      egyl = egyl < 0 ? -1000000000 + egyl : 1000000000 + egyl * 200;
+    else if (alak == hosszuAzonosito)
+      sor.append(51 + (x >> 20) % 141, static_cast<char>('a' + x % 26));
+    else if (alak == legrosszabb)
+      egyl = static_cast<long long>(n - i);
+    sor += ';' + std::to_string(egyl) + (alak == crlf ? "\r\n" : "\n");
+    ki.write(sor.data(), static_cast<std::streamsize>(sor.size()));
   }
   ki.close();
   return fs::file_size(ut);
@@ -100,58 +116,68 @@ struct Versenyzo {
   fs::path be;
   fs::path ki;
   std::vector<double> idok;
+  bool kelmora = false;
 };
 
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc > 2 && std::string(argv[1]) == "--fajl") {
-    General(argv[2], argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 10000000u, false);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() > 1 && args[0] == "--fajl") {
+    const auto alak = args.size() > 3 ? std::strtoul(args[3].c_str(), nullptr, 10) : 0;
+    General(args[1], args.size() > 2 ? std::strtoull(args[2].c_str(), nullptr, 10) : 10000000u,
+            static_cast<Alak>(std::min<unsigned long>(alak, alakok - 1)));
     return 0;
   }
-  const std::uint64_t n = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000u;
-  const int korok = argc > 2 ? std::atoi(argv[2]) : 5;
-  if (n < 10 || korok < 1) {
-    std::cerr << "usage: kelmora_meres [records >= 10] [rounds >= 1]\n";
+  std::string elozo;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--elozo") {
+      elozo = args[i + 1];
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                 args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+      break;
+    }
+  const std::uint64_t n = !args.empty() ? std::strtoull(args[0].c_str(), nullptr, 10) : 10000000u;
+  const int korok = args.size() > 1 ? std::atoi(args[1].c_str()) : 7;
+  if (n < 80 || korok < 1) {
+    std::cerr << "usage: kelmora_meres [records >= 80] [rounds >= 1] [--elozo KELMORA]\n";
     return 2;
   }
   const fs::path mappa = fs::temp_directory_path() / ("kelmora_meres." + std::to_string(getpid()));
   fs::create_directories(mappa);
-  const fs::path fajl = mappa / "ugyfelek.txt", legrosszabb = mappa / "csokkeno.txt",
-                 tized = mappa / "tized.txt";
-  const fs::path nev = mappa / "nev", lrNev = mappa / "csokkenonev", tizedNev = mappa / "tizednev",
-                 ures = mappa / "ures", ki = mappa / "ki";
-  const std::uintmax_t meret = General(fajl, n, false);
-  General(legrosszabb, n, true);
-  General(tized, n / 10, false);
-  std::ofstream(nev) << fajl.string() << "\n";
-  std::ofstream(lrNev) << legrosszabb.string() << "\n";
-  std::ofstream(tizedNev) << tized.string() << "\n";
+  const fs::path ures = mappa / "ures", ki = mappa / "ki";
   std::ofstream{ures};
 
+  std::vector<Versenyzo> v;
+  std::vector<std::uintmax_t> meretek;
+  std::vector<std::size_t> elsok; // each shape's first contestant in v
+  for (int a = 0; a < alakok; ++a) {
+    const fs::path fajl = mappa / ("ugyfelek" + std::to_string(a) + ".txt"),
+                   nev = mappa / ("nev" + std::to_string(a));
+    meretek.push_back(General(fajl, n, static_cast<Alak>(a)));
+    std::ofstream(nev) << fajl.string() << "\n";
+    elsok.push_back(v.size());
+    v.push_back({"kelmora", {KELMORA_BIN}, nev, ki, {}, true});
+    v.push_back({"wc -l", {"wc", "-l", fajl.string()}, ures, ki, {}});
+    if (!elozo.empty())
+      v.push_back({"previous kelmora", {elozo}, nev, ki, {}, true});
+  }
+  const fs::path tipikusFajl = v[1].argv[2];
   const std::string awk = Awk();
-  const std::vector<std::string> kelmora = {KELMORA_BIN},
-                                 kerdes = {awk, "-F;",
-                                           "$2 + 0 >= 0 && (!l || $2 + 0 < m) { l = 1; m = $2 + 0;"
-                                           " a = $1 } END { if (l) print \"Volt ilyen: \" a;"
-                                           " else print \"Nem volt ilyen!\" }",
-                                           fajl.string()};
-  std::vector<Versenyzo> v = {
-      {"kelmora", kelmora, nev, ki, {}},
-      {"kelmora, worst case", kelmora, lrNev, ki, {}},
-      {"cat", {"cat", fajl.string()}, ures, "/dev/null", {}},
-      {"wc -l", {"wc", "-l", fajl.string()}, ures, ki, {}},
-      {fs::path(awk).filename().string() + " query", kerdes, ures, ki, {}},
-      {"kelmora at N/10", kelmora, tizedNev, ki, {}},
-  };
+  const std::vector<std::string> kerdes = {
+      awk, "-F;",
+      "$2 + 0 >= 0 && (!l || $2 + 0 < m) { l = 1; m = $2 + 0; a = $1 } END { if (l) print "
+      "\"Volt ilyen: \" a; else print \"Nem volt ilyen!\" }",
+      tipikusFajl.string()};
+  v.push_back({"cat", {"cat", tipikusFajl.string()}, ures, "/dev/null", {}});
+  v.push_back({fs::path(awk).filename().string() + " query", kerdes, ures, ki, {}});
 
   // One warm-up round puts the files in the page cache and checks that the answers agree.
-  const Futas elso = MertFutas(kelmora, nev, ki);
-  const Futas awkElso = MertFutas(kerdes, ures, ki);
   for (const Versenyzo &c : v)
     MertFutas(c.argv, c.be, c.ki);
-  const std::string valasz = elso.ki.substr(elso.ki.find('\n') + 1);
-  if (valasz != awkElso.ki) {
+  const Futas kelmoraElso = MertFutas(v[0].argv, v[0].be, ki);
+  const std::string valasz = kelmoraElso.ki.substr(kelmoraElso.ki.find('\n') + 1);
+  if (const Futas awkElso = MertFutas(kerdes, ures, ki); valasz != awkElso.ki) {
     std::cerr << "answers differ: kelmora " << valasz << "awk " << awkElso.ki;
     return 1;
   }
@@ -161,25 +187,33 @@ int main(int argc, char **argv) {
     for (Versenyzo &c : v) {
       const Futas f = MertFutas(c.argv, c.be, c.ki);
       c.idok.push_back(f.mp);
-      if (c.argv == kelmora)
+      if (c.kelmora && c.argv[0] == KELMORA_BIN)
         csucs = std::max(csucs, f.csucsKiB);
     }
   fs::remove_all(mappa);
 
-  std::printf("records %llu, %.1f MB, %d rounds, answer: %s", static_cast<unsigned long long>(n),
-              static_cast<double>(meret) / 1e6, korok, valasz.c_str());
-  std::printf("%-22s %9s %9s %9s\n", "", "min", "median", "max");
-  for (const Versenyzo &c : v)
-    std::printf("%-22s %8.3fs %8.3fs %8.3fs\n", c.nev.c_str(),
-                *std::min_element(c.idok.begin(), c.idok.end()), Median(c.idok),
-                *std::max_element(c.idok.begin(), c.idok.end()));
-  const double k = Median(v[0].idok), lr = Median(v[1].idok), cat = Median(v[2].idok),
-               w = Median(v[3].idok), a = Median(v[4].idok), t = Median(v[5].idok);
-  std::printf("ratios of medians: kelmora / wc -l %.2fx, kelmora / cat %.2fx, worst case / typical "
-              "%.2fx, awk / kelmora %.1fx\n",
-              k / w, k / cat, lr / k, a / k);
-  std::printf("kelmora peak memory %.1f MiB; time N : N/10 = %.2f (10 when linear; process "
-              "start-up weighs more at N/10); %.1f ns per record at N\n",
-              static_cast<double>(csucs) / 1024, k / t, k / static_cast<double>(n) * 1e9);
+  std::printf("records %llu, %d rounds, medians; answer on the typical file: %s",
+              static_cast<unsigned long long>(n), korok, valasz.c_str());
+  std::printf("%-13s %9s %9s %9s %9s%s\n", "file", "MB", "kelmora", "wc -l", "/ wc -l",
+              elozo.empty() ? "" : "  previous    / prev");
+  for (int a = 0; a < alakok; ++a) {
+    const std::size_t e = elsok[static_cast<std::size_t>(a)];
+    const double k = Median(v[e].idok), w = Median(v[e + 1].idok);
+    std::printf("%-13s %9.1f %8.3fs %8.3fs %8.2fx", alakNevek[a],
+                static_cast<double>(meretek[static_cast<std::size_t>(a)]) / 1e6, k, w, k / w);
+    if (!elozo.empty()) {
+      const double e2 = Median(v[e + 2].idok);
+      std::printf("  %8.3fs %6.2fx", e2, k / e2);
+    }
+    std::printf("\n");
+  }
+  const double k = Median(v[0].idok), tip = Median(v[elsok[crlf]].idok);
+  std::printf("typical file: cat %.3fs, %s %.3fs; kelmora / cat %.2fx, awk / kelmora %.1fx\n",
+              Median(v[v.size() - 2].idok), v.back().nev.c_str(), Median(v.back().idok),
+              k / Median(v[v.size() - 2].idok), Median(v.back().idok) / k);
+  std::printf("CR LF / typical %.2fx, ten digits / typical %.2fx, worst case / typical %.2fx; "
+              "kelmora peak memory %.1f MiB\n",
+              tip / k, Median(v[elsok[tizjegyu]].idok) / k, Median(v[elsok[legrosszabb]].idok) / k,
+              static_cast<double>(csucs) / 1024);
   return 0;
 }

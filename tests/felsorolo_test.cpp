@@ -13,6 +13,7 @@ namespace {
 
 // Small sizes put every rule at a block end; 8 and 9 meet the word-at-a-time search.
 const std::vector<std::size_t> blokkmeretek = {1, 2, 3, 7, 8, 9, 16, 64, std::size_t{1} << 18};
+constexpr std::size_t teljesBlokk = std::size_t{1} << 18;
 
 struct RekordEset {
   const char *nev;
@@ -20,16 +21,44 @@ struct RekordEset {
   Rekordok vart;
 };
 
-// Records whose ';' and line end lie on both sides of 57 and 64 bytes from the record's start,
-// the reach of the fast scan, each followed by a short one.
-RekordEset AblakHataran() {
-  RekordEset e{"AblakHataran", "", {}};
+// Records whose ';' and line end lie on both sides of 64 bytes from the record's start, the
+// length of one word of separator bits, each followed by a short one.
+RekordEset SzohatarKorul() {
+  RekordEset e{"SzohatarKorul", "", {}};
   for (int hossz = 50; hossz <= 70; ++hossz) {
     const std::string az(static_cast<std::size_t>(hossz), 'x');
     e.fajl += az + ";-" + std::to_string(hossz) + "\nk;" + std::to_string(hossz) + "\n";
     e.vart.emplace_back(az, -hossz);
     e.vart.emplace_back("k", hossz);
   }
+  return e;
+}
+
+// Identifiers of 8 to 17 bytes and balances of 1 to 10 digits whose lengths change from one
+// record to the next, so that records start at every place of a 64-byte word.
+RekordEset ValtozoHosszak() {
+  RekordEset e{"ValtozoHosszak", "", {}};
+  long long egyl = 7;
+  for (std::size_t i = 0; i < 300; ++i) {
+    std::string az(8 + i * i % 10, 'a');
+    az.back() = static_cast<char>('a' + i % 26);
+    egyl = egyl * 31 % 2147483647;
+    const long long v = i % 3 == 0 ? -(egyl % 100000) : egyl >> (i % 31);
+    e.fajl += az + ";" + std::to_string(v) + (i % 4 == 0 ? "\r\n" : "\n");
+    e.vart.emplace_back(az, static_cast<int>(v));
+  }
+  return e;
+}
+
+// A block filled to its last byte with records, then a short last block with no separator, or
+// with only a last record without its line end.
+RekordEset TeleBlokkUtan(const char *nev, const std::string &vege, Rekordok vegen) {
+  RekordEset e{nev, "", {}};
+  for (std::size_t i = 0; i < teljesBlokk / 4; ++i)
+    e.fajl += "a;1\n";
+  e.vart.assign(teljesBlokk / 4, {"a", 1});
+  e.fajl += vege;
+  e.vart.insert(e.vart.end(), vegen.begin(), vegen.end());
   return e;
 }
 
@@ -43,7 +72,7 @@ const std::vector<RekordEset> esetek = {
     {"PontosvesszoSorelejenVeget", "A;5\n;7\nB;3\n", {{"A", 5}}},
     {"PontosvesszovelKezdodo", ";1\nA;2\n", {}},
     {"EgyenlegSzovegekAtoiSzerint",
-     "a; 12xyz\r\nb;\nc;-0\nd;+7\ne;\t-3 4\nf;x9\ng;--1\nh;- 1\ni;0009\nj;-\nk;+\n",
+     "a; 12xyz\r\nb;\nc;-0\nd;+7\ne;\t-3 4\nf;x9\ng;--1\nh;- 1\ni;0009\nj;-\nk;+\nl;\v\f-5\n",
      {{"a", 12},
       {"b", 0},
       {"c", 0},
@@ -54,7 +83,8 @@ const std::vector<RekordEset> esetek = {
       {"h", 0},
       {"i", 9},
       {"j", 0},
-      {"k", 0}}},
+      {"k", 0},
+      {"l", -5}}},
     {"TartomanyonKivulTelitodik",
      "a;2147483647\nb;2147483648\nc;-2147483648\nd;-2147483649\ne;99999999999999999999999\n"
      "f;-99999999999999999999999\ng;18446744073709551617\nh;-000000000000000000000000012\n",
@@ -91,9 +121,31 @@ const std::vector<RekordEset> esetek = {
     {"ZaroSzovegPontosvesszoNelkul", "A;5\nmaradek 3", {{"A", 5}}},
     {"ZaroUresSorok", "A;5\n\n\n", {{"A", 5}}},
     {"CrLfSorvegek", "A;5\r\nB;6\r\n", {{"A", 5}, {"B", 6}}},
+    // A '\r' before the line feed, and the ten digits that still fit in a word, next to the forms
+    // that do not take them.
+    {"CrLfEsTizJegy",
+     "a;-\r\nb;\r\nc;1234567890\r\nd;-2147483649\r\ne;+0\r\nf;12\r\r\ng;\r5\r\nh;9999999999\r\n"
+     "i;-9999999999\nj;12345678901\nk;4294967295\nl;12345678a0\nm;123456789\xb0\n\r;1\r\n",
+     {{"a", 0},
+      {"b", 0},
+      {"c", 1234567890},
+      {"d", -2147483647 - 1},
+      {"e", 0},
+      {"f", 12},
+      {"g", 5},
+      {"h", 2147483647},
+      {"i", -2147483647 - 1},
+      {"j", 2147483647},
+      {"k", 2147483647},
+      {"l", 12345678},
+      {"m", 123456789},
+      {"\r", 1}}},
     {"EgyenlegbenPontosvesszo", "A;5;6\nB;x;7\n", {{"A", 5}, {"B", 0}}},
     {"HosszuAzonosito", std::string(1000, 'k') + ";1\n", {{std::string(1000, 'k'), 1}}},
-    AblakHataran(),
+    SzohatarKorul(),
+    ValtozoHosszak(),
+    TeleBlokkUtan("TeleBlokkUtanSzoveg", "maradek", {}),
+    TeleBlokkUtan("TeleBlokkUtanSorvegNelkul", "b;7", {{"b", 7}}),
 };
 
 // Keeps gtest from dumping the case's bytes into the test name.
@@ -101,15 +153,16 @@ void PrintTo(const RekordEset &e, std::ostream *os) { *os << e.nev; }
 
 class Felsorolo : public testing::TestWithParam<RekordEset> {};
 
-TEST_P(Felsorolo, RekordokMindenBlokkmeretnel) {
+TEST_P(Felsorolo, RekordokMindenBlokkmeretnelEsKernellel) {
   const SajatMappa mappa;
   const std::string ut = mappa.Fajl("ugyfelek.txt", GetParam().fajl);
-  for (std::size_t meret : blokkmeretek) {
-    probafelsorolo t(meret);
-    t.Nyit(ut);
-    EXPECT_EQ(Mind(t), GetParam().vart) << "block size " << meret;
-    t.Zar();
-  }
+  for (const Kernel &k : Kernelek())
+    for (std::size_t meret : blokkmeretek) {
+      probafelsorolo t(meret, k.olvas);
+      t.Nyit(ut);
+      EXPECT_EQ(Mind(t), GetParam().vart) << k.nev << ", block size " << meret;
+      t.Zar();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rekordszabalyok, Felsorolo, testing::ValuesIn(esetek),
@@ -176,8 +229,9 @@ TEST(FelsoroloHiba, NemNyithatoFajl) {
 }
 
 // Random files built from the bytes that matter to the rules, compared with the model.
-TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnel) {
-  std::string abc = "aB7;;\n\n\r\t -+0095";
+TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnelEsKernellel) {
+  // Bytes one bit from a separator, or from one with the top bit set, must not count as one.
+  std::string abc = "aB7;;\n\n\r\t\v\f -+0095:\x1a\xbb\x8a\x7b";
   abc += '\0';
   std::mt19937 g(1215);
   for (int i = 0; i < 3000; ++i) {
@@ -195,8 +249,11 @@ TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnel) {
         fajl += std::string(std::uniform_int_distribution<std::size_t>(1, 40)(g), 'k');
     }
     const Rekordok vart = Rekordmodell(fajl);
-    for (const std::size_t meret : blokkmeretek)
-      ASSERT_EQ(Felsorolva(fajl, meret), vart) << "block size " << meret << ", file:\n" << fajl;
+    for (const Kernel &k : Kernelek())
+      for (const std::size_t meret : blokkmeretek)
+        ASSERT_EQ(Felsorolva(fajl, meret, k.olvas), vart)
+            << k.nev << ", block size " << meret << ", file:\n"
+            << fajl;
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The customer file enumerator reading from memory, in blocks of any size.
+// The customer file enumerator reading from memory, in blocks of any size, with any kernel.
 
 #include "felsorolo.h"
 #include "rekordmodell.h"
@@ -8,10 +8,13 @@
 #include <sstream>
 #include <string>
 
-// Reads from a string instead of a file, in blocks of the given size.
+// Reads in blocks of the given size, with the given kernel, from a file or a stream buffer.
 class probafelsorolo : public felsorolo {
 public:
-  explicit probafelsorolo(std::size_t meret) { blokkmeret = meret; }
+  explicit probafelsorolo(std::size_t meret, Kotegolvaso k = Kernelek().front().olvas) {
+    blokkmeret = meret;
+    kotegolvaso = k;
+  }
   void Forras(std::streambuf *b) { static_cast<std::istream &>(x).rdbuf(b); }
 };
 
@@ -22,9 +25,9 @@ inline Rekordok Mind(felsorolo &t) {
   return r;
 }
 
-inline Rekordok Felsorolva(const std::string &fajl, std::size_t blokkmeret) {
+inline Rekordok Felsorolva(const std::string &fajl, std::size_t blokkmeret, Kotegolvaso k) {
   std::stringbuf forras(fajl);
-  probafelsorolo t(blokkmeret);
+  probafelsorolo t(blokkmeret, k);
   t.Forras(&forras);
   return Mind(t);
 }

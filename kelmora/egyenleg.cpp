@@ -1,0 +1,41 @@
+#include "egyenleg.h"
+
+namespace {
+
+// White space of the C locale, but for the line feed that ends the record.
+bool Ures(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+
+} // namespace
+
+const char *Egyenlegszamolo::Etet(const char *p, const char *e) {
+  if (allapot == elotte) {
+    while (Ures(*p))
+      ++p;
+    if (p == e)
+      return p;
+    allapot = szamjegyek;
+    if (*p == '+' || *p == '-')
+      negativ = *p++ == '-';
+  }
+  if (allapot == szamjegyek) {
+    if (jegyek == 0)
+      while (*p == '0')
+        ++p;
+    // Unsigned arithmetic may wrap on long numbers; jegyek tells those apart.
+    const char *kezdet = p;
+    std::uint64_t n = nagysag;
+    for (; Szamjegy(*p); ++p)
+      n = n * 10 + static_cast<unsigned char>(*p - '0');
+    nagysag = n;
+    jegyek = std::min(jegyek + static_cast<std::size_t>(p - kezdet), sokJegy);
+    if (p != e)
+      allapot = kesz;
+  }
+  return p;
+}
+
+int Egyenlegszamolo::Vegeredmeny() const {
+  // At most ten significant digits: nagysag is exact and below 2^34.
+  const std::uint64_t korlat = Korlat(negativ);
+  return Elojellel(negativ, jegyek > 10 ? korlat : std::min(nagysag, korlat));
+}

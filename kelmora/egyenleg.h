@@ -1,0 +1,94 @@
+#pragma once
+// The balance of a record: the leading whole number of its text by the atoi rule (white space, one
+// optional sign, then digits up to the first other byte; no digits give 0), saturated to the int
+// range. Egyenlegszamolo is the rule itself; KozosEgyenleg reads the common form faster.
+
+#include "szo.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+inline bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
+
+// The largest magnitude an int of this sign holds.
+inline std::uint64_t Korlat(bool negativ) { return (std::uint64_t{1} << 31) - 1 + negativ; }
+
+// The int of this sign and magnitude, which is at most Korlat(negativ). Negated as (n ^ -s) + s:
+// compilers turn a choice on the sign, which comes at random, into a branch.
+inline int Elojellel(bool negativ, std::uint64_t nagysag) {
+  const auto n = static_cast<std::int64_t>(nagysag);
+  const auto s = static_cast<std::int64_t>(negativ);
+  return static_cast<int>((n ^ -s) + s);
+}
+
+// The value of the k digits in the low bytes of w, 1 <= k <= 8, the first lowest; false when one
+// of them is no digit.
+//
+// Less "00000000", digits become their values, and shifted to the top they get zero bytes in front
+// as leading zeros. A byte that was no digit then has its high bit set, alone or once 0x76 is
+// added; a carry or borrow that it causes only moves upward. Bytes after the number may borrow
+// too, but they are shifted out.
+inline bool Jegyek8(std::uint64_t w, std::size_t k, std::uint64_t &n) {
+  w = (w - 0x3030303030303030u) << (64 - 8 * k);
+  if ((((w + 0x7676767676767676u) | w) & 0x8080808080808080u) != 0)
+    return false;
+  // Each byte is a digit's value now: pairs, then fours, then all eight.
+  w = (w * 2561) >> 8;
+  w = ((w & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+  n = ((w & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+  return true;
+}
+
+// The balance text [p, p + k) in its common form: 1 to 16 bytes, an optional sign and then only
+// digits, whose value a word holds exactly before it saturates; a sign alone is 0, as by the atoi
+// rule. False for any other text. Sixteen bytes from p are readable.
+inline bool KozosEgyenleg(const char *p, std::size_t k, int &ertek) {
+  // With no bytes, k - 1 wraps around.
+  if (k - 1 >= 16)
+    return false;
+  const auto elso = static_cast<unsigned char>(*p);
+  const bool negativ = elso == '-';
+  // The sign becomes '0', a leading zero.
+  const std::uint64_t elojel = negativ || elso == '+' ? elso ^ std::uint64_t{'0'} : 0;
+  const std::uint64_t w = KisVeguSzo(p) ^ elojel;
+  std::uint64_t n = 0;
+  if (k <= 8) {
+    // Below 10^8: nothing to saturate.
+    if (!Jegyek8(w, k, n))
+      return false;
+    ertek = Elojellel(negativ, n);
+    return true;
+  }
+  std::uint64_t elol = 0;
+  if (!Jegyek8(w, k - 8, elol) || !Jegyek8(KisVeguSzo(p + k - 8), 8, n))
+    return false;
+  ertek = Elojellel(negativ, std::min(n + elol * 100000000, Korlat(negativ)));
+  return true;
+}
+
+// The atoi rule fed piece by piece, so that a balance text may span block ends.
+class Egyenlegszamolo {
+public:
+  // Consumes what belongs to the number from [p, e); returns where it stopped: e, or the first
+  // byte that ends it. *e must be a line feed: it ends the number without a bounds check per byte.
+  const char *Etet(const char *p, const char *e);
+
+  int Vegeredmeny() const;
+
+private:
+  // More significant digits than any int needs; the count stops here.
+  static constexpr std::size_t sokJegy = 11;
+
+  enum { elotte, szamjegyek, kesz } allapot = elotte;
+  bool negativ = false;
+  std::uint64_t nagysag = 0;
+  std::size_t jegyek = 0; // significant digits so far, up to sokJegy
+};
+
+// The balance of the whole text [p, e), where *e is a line feed.
+inline int Egyenleg(const char *p, const char *e) {
+  Egyenlegszamolo szamolo;
+  szamolo.Etet(p, e);
+  return szamolo.Vegeredmeny();
+}

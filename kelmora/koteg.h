@@ -1,0 +1,44 @@
+#pragma once
+// The batch reader's interface: what it hands the enumerator, and the kernels it can run with.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// The separators of the customer file: the first ends an identifier, the second a balance text.
+inline constexpr char azonositoVege = ';';
+inline constexpr char rekordVege = '\n';
+
+// The batch reader looks at most this many bytes ahead.
+inline constexpr std::size_t szegmens = 4096;
+
+// A stretch of the segment: an identifier, or a balance text without a '\r' before its line feed.
+struct Szakasz {
+  std::uint32_t eleje;
+  std::uint32_t hossz;
+};
+
+// The records of a batch, each array with room for szegmens / 3 + 1 (a record takes three bytes at
+// least), and the reader's own room for szegmens + 65 places of separators.
+struct Koteg {
+  Szakasz *azonositok;
+  Szakasz *szovegek;
+  int *egyenlegek;
+  std::uint32_t *helyek;
+  std::size_t db = 0;      // records read
+  std::size_t olvasva = 0; // bytes they take
+  bool adatvege = false;   // an empty identifier follows them, which ends the data
+};
+
+// Reads into k the records that end in the hossz <= szegmens bytes from p, up to an empty
+// identifier; the byte before p and the 64 bytes after the hossz are readable.
+using Kotegolvaso = void (*)(const char *p, std::size_t hossz, Koteg &k);
+
+struct Kernel {
+  const char *nev;
+  Kotegolvaso olvas;
+};
+
+// The batch reader built with each kernel this machine can run, the fastest first; the last is the
+// portable one.
+std::span<const Kernel> Kernelek();

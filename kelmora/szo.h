@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "bytes of a word are in one order or the other");
+
+// The eight bytes at p as a word whose lowest byte is p[0], whatever the machine's byte order: the
+// word tricks of the reader count bytes from the low end.
+inline std::uint64_t KisVeguSzo(const char *p) {
+  std::array<unsigned char, 8> b{};
+  std::memcpy(b.data(), p, b.size());
+  if constexpr (std::endian::native == std::endian::big)
+    for (std::size_t i = 0; i < b.size() / 2; ++i)
+      std::swap(b[i], b[b.size() - 1 - i]);
+  return std::bit_cast<std::uint64_t>(b);
+}
