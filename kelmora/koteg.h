@@ -31,7 +31,7 @@ struct Koteg {
 };
 
 // Reads into k the records that end in the hossz <= szegmens bytes from p, up to an empty
-// identifier; the byte before p and the 64 bytes after the hossz are readable.
+// identifier; the 8 bytes before p and the 64 after the hossz are readable.
 using Kotegolvaso = void (*)(const char *p, std::size_t hossz, Koteg &k);
 
 struct Kernel {

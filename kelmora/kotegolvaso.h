@@ -9,6 +9,7 @@
 //     h[-1] + 1 is where the first record starts;
 //   static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
 //     egyl[i] = EgyenlegSzovegbol(p, sz[i]) for i < n.
+// Balance texts are without a '\r' before their line feed.
 // Only the kernel headers and jelek.cpp include it.
 
 #include "egyenleg.h"
@@ -54,13 +55,13 @@ inline std::uint32_t Helyek(const char *p, std::uint32_t hossz, std::uint32_t *h
   return n;
 }
 
-// The balance of the text sz of the segment at p; 16 bytes after the text are readable.
+// The balance of the text sz of the segment at p, which a line feed follows, or a '\r' and a line
+// feed; 16 bytes after it, and 8 before it, are readable.
 inline int EgyenlegSzovegbol(const char *p, Szakasz sz) {
   const char *t = p + sz.eleje;
   int egyl = 0;
   if (KozosEgyenleg(t, sz.hossz, egyl))
     return egyl;
-  // The line feed follows the text, or the '\r' left out of its length.
   const char *e = t + sz.hossz;
   return Egyenleg(t, e + (*e == '\r' ? 1 : 0));
 }
