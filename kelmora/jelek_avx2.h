@@ -25,6 +25,22 @@ struct Avx2 {
     }
   }
 
+  // As kotegolvaso::Kiterit, with the machine's instructions, whose count of trailing zeros of 0 is
+  // 64 and needs no top bit.
+  KELMORA_AVX2_CEL static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap,
+                                                std::uint32_t *ki) {
+    const auto db = static_cast<std::uint32_t>(_mm_popcnt_u64(m));
+    for (unsigned k = 0; k < 8; ++k) {
+      ki[k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
+      m = _blsr_u64(m);
+    }
+    for (unsigned k = 8; m != 0; ++k) {
+      ki[k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
+      m = _blsr_u64(m);
+    }
+    return db;
+  }
+
   // Four records at a time: their eight places, the places before them, and the bytes at the
   // places, in one vector each. Place 2i is record i's ';' and 2i + 1 its line feed, whose lane
   // holds the byte before it too, in bits 0 to 7. The bytes are loaded one by one: a gather of them

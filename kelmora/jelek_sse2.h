@@ -24,6 +24,10 @@ struct Sse2 {
     }
   }
 
+  static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
+    return kotegolvaso::Kiterit(m, alap, ki);
+  }
+
   static std::size_t Negyesek(const char *, const std::uint32_t *, std::size_t, Szakasz *,
                               Szakasz *) {
     return 0;

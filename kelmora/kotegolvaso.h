@@ -2,6 +2,8 @@
 // The batch reader, written once against a kernel K, a type with
 //   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *maszk);
 //     bit k of maszk[i] is set when p[64 * i + k] is a separator; 64 * szavak bytes are readable;
+//   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki);
+//     as kotegolvaso::Kiterit;
 //   static std::size_t Negyesek(const char *p, const std::uint32_t *h, std::size_t n,
 //                               Szakasz *az, Szakasz *sz);
 //     pairs the places h[0, n) into records of the common form (one ';', then one line feed),
@@ -51,7 +53,7 @@ inline std::uint32_t Helyek(const char *p, std::uint32_t hossz, std::uint32_t *h
     maszk[szavak - 1] &= (std::uint64_t{1} << (hossz % 64)) - 1;
   std::uint32_t n = 0;
   for (std::uint32_t i = 0; i < szavak; ++i)
-    n += Kiterit(maszk[i], 64 * i, helyek + n);
+    n += K::Kiterit(maszk[i], 64 * i, helyek + n);
   return n;
 }
 
