@@ -6,6 +6,9 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Windows keeps the stack aligned to 16 bytes, and GCC may spill 32-byte AVX2 vectors with aligned
+# moves; the assembler encodes those as unaligned moves, which work at any address.
+set(CMAKE_CXX_FLAGS_INIT -Wa,-muse-unaligned-vector-move)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

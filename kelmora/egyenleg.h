@@ -12,7 +12,7 @@
 inline bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
 
 // The largest magnitude an int of this sign holds.
-inline std::uint64_t Korlat(bool negativ) { return (std::uint64_t{1} << 31) - 1 + negativ; }
+inline std::uint64_t Korlat(bool negativ) { return (std::uint64_t{1} << 31) - (negativ ? 0 : 1); }
 
 // The int of this sign and magnitude, which is at most Korlat(negativ). Negated as (n ^ -s) + s:
 // compilers turn a choice on the sign, which comes at random, into a branch.

@@ -7,12 +7,11 @@
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
 #define KELMORA_SSE2 1
 #include "jelek_sse2.h"
-// MinGW-w64's GCC does not align the stack for 32-byte vectors, so Windows builds stop at SSE2.
-#if !defined(_WIN32)
+// On Windows the stack is aligned for 16-byte vectors only; the MinGW-w64 toolchain file has the
+// assembler encode every aligned vector move as an unaligned one.
 #define KELMORA_AVX2 1
 #define KELMORA_AVX2_CEL __attribute__((target("avx2,bmi,popcnt")))
 #include "jelek_avx2.h"
-#endif
 #endif
 
 namespace {

@@ -52,7 +52,7 @@ struct Avx2 {
     const __m256i egy = _mm256_set1_epi32(1), bajt = _mm256_set1_epi32(0xFF);
     constexpr int paratlan = 0xAA; // the lanes of the line feeds
     auto b = [p](std::uint32_t k) { return static_cast<int>(static_cast<unsigned char>(p[k])); };
-    auto b2 = [p, b](std::uint32_t k) { return b(k - 1) | b(k) << 8; };
+    auto b2 = [b](std::uint32_t k) { return b(k - 1) | b(k) << 8; };
     std::size_t db = 0;
     for (; 2 * db + 8 <= n; db += 4) {
       const std::uint32_t *const q = h + 2 * db;
@@ -65,7 +65,7 @@ struct Avx2 {
       const __m256i rossz = _mm256_or_si256(
           _mm256_xor_si256(_mm256_srlv_epi32(bajtok, jelhely), jelek),
           _mm256_blend_epi32(_mm256_cmpeq_epi32(v, kezdetek), _mm256_setzero_si256(), paratlan));
-      if (!_mm256_testz_si256(rossz, rossz))
+      if (_mm256_testz_si256(rossz, rossz) == 0)
         break;
       // Identifiers: the start in lane 2i, the length in lane 2i + 1.
       _mm256_storeu_si256(reinterpret_cast<__m256i *>(az + db),
@@ -130,7 +130,7 @@ struct Avx2 {
       const __m256i hosszu = _mm256_cmpgt_epi64(k, nyolc);
       __m256i v;
       __m256i jo;
-      if (_mm256_testz_si256(hosszu, hosszu)) {
+      if (_mm256_testz_si256(hosszu, hosszu) != 0) {
         // Up to eight bytes each, as most files have them: shifted to the top of the lane.
         const __m256i w =
             _mm256_sllv_epi64(eleje, _mm256_slli_epi64(_mm256_sub_epi64(nyolc, k), 3));

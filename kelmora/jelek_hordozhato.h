@@ -20,7 +20,7 @@ struct Hordozhato {
   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *maszk) {
     for (std::size_t i = 0; i < szavak; ++i, p += 64) {
       std::uint64_t m = 0;
-      for (unsigned k = 0; k < 8; ++k) {
+      for (std::size_t k = 0; k < 8; ++k) {
         const std::uint64_t w = KisVeguSzo(p + 8 * k);
         const std::uint64_t t = Egyezik(w, azonositoVege) | Egyezik(w, rekordVege);
         // Bit 7 of byte j moves to bit 56 + j; no other product reaches bits 56 to 63.

@@ -296,6 +296,9 @@ const std::vector<ParbeszedEset> kelmora = {
     Kelmora("ZaroSzovegNemRekord", "A;5\n0", "Volt ilyen: A\n"),
     Kelmora("PontosvesszoVeget", "A;5\n;0\nB;1\n", "Volt ilyen: A\n"),
     Kelmora("TelitettEgyenleg", "A;4294967296\nB;-4294967295\nC;5\n", "Volt ilyen: C\n"),
+    // The largest balance still wins when it is the only one, exact or saturated.
+    Kelmora("IntMaxNyer", "A;-1\nB;2147483647\nC;2147483647\n", "Volt ilyen: B\n"),
+    Kelmora("TelitettNyer", "A;-1\nB;99999999999\n", "Volt ilyen: B\n"),
     Kelmora("NulBajtok", "A\0x;\0\nB;1\0 9\n", "Volt ilyen: A\0x\n"),
     KelmoraHiba("NincsIlyenFajl", "nincs.txt\n"),
     KelmoraHiba("Mappa", ".\n"),

@@ -107,15 +107,22 @@ inline std::string Vart(char m, std::int64_t p, std::int64_t q, std::int64_t ap,
   const bool negativ = na != 0 && n.negativ != d.negativ;
   if (da > std::uint64_t(INT_MAX) || na > std::uint64_t(INT_MAX) + (negativ ? 1 : 0))
     return "tulcsordulas";
-  return "(" + std::string(negativ ? "-" : "") + std::to_string(na) + "/" + std::to_string(da) +
-         ")";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "text" + std::string in C++20.
+  std::string s(negativ ? "(-" : "(");
+  s += std::to_string(na);
+  s += '/';
+  s += std::to_string(da);
+  s += ')';
+  return s;
 }
 
 // Int text of a sign and magnitude, or "" when it leaves the int range.
 inline std::string IntKent(Pontos v) {
   if (v.abs > std::uint64_t(INT_MAX) + (v.negativ ? 1 : 0))
     return "";
-  return (v.negativ && v.abs != 0 ? "-" : "") + std::to_string(v.abs);
+  std::string s(v.negativ && v.abs != 0 ? "-" : "");
+  s += std::to_string(v.abs);
+  return s;
 }
 
 // osszead: the cross-multiplied sum, not reduced.
