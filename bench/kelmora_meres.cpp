@@ -183,8 +183,10 @@ int main(int argc, char **argv) {
   }
 
   long csucs = 0;
-  for (int r = 0; r < korok; ++r)
-    for (Versenyzo &c : v) {
+  // Each round starts one contestant later, so that none always follows the long awk run.
+  for (std::size_t r = 0; r < static_cast<std::size_t>(korok); ++r)
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      Versenyzo &c = v[(r + i) % v.size()];
       const Futas f = MertFutas(c.argv, c.be, c.ki);
       c.idok.push_back(f.mp);
       if (c.kelmora && c.argv[0] == KELMORA_BIN)
