@@ -34,9 +34,12 @@ bool Feladat(std::string fajl, std::string &a) {
 // An identifier as a terminal may show it: a control byte other than line feed and tab would
 // be obeyed by the terminal, not shown, so it becomes '?'.
 std::string Kiirhato(std::string az) {
-  for (char &c : az)
-    if ((c >= 0 && c < ' ' && c != '\n' && c != '\t') || c == '\x7f')
+  for (char &c : az) {
+    // As a byte: char may be signed or not.
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < ' ' && b != '\n' && b != '\t') || b == 0x7f)
       c = '?';
+  }
   return az;
 }
 

@@ -64,8 +64,11 @@ std::string Szovegmodban(std::string s) {
 long CsucsKiB() { return 0; }
 #else
 constexpr bool windowsOn = false;
-// Peak memory means little under the sanitizers' shadow memory.
-constexpr bool memoriaMeres = KELMORA_MEMORIAMERES;
+// The emulator that runs the programs of a cross build, with its arguments; empty otherwise.
+constexpr const char *emulator = KELMORA_EMULATOR;
+constexpr bool emulalt = emulator[0] != '\0';
+// Peak memory means little under the sanitizers' shadow memory, or the emulator's.
+constexpr bool memoriaMeres = KELMORA_MEMORIAMERES && !emulalt;
 
 std::string Idezve(const std::string &s) { return "'" + s + "'"; }
 
@@ -220,7 +223,8 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
     memoriaKiB = static_cast<long>(4 * LeghosszabbPontosvesszoNelkul(*e.ugyfelfajl) / 1024) + 16384;
   }
   if (e.korlatNelkulNemMegy && !memoriaMeres)
-    GTEST_SKIP() << "no address-space limit here (sanitizers, or Windows)";
+    GTEST_SKIP() << "no address-space limit here (sanitizers, Windows, or an emulator, which "
+                    "cannot start under one)";
   if (windowsOn && (e.be != "<be" || e.ki != ">ki" || e.terminal))
     GTEST_SKIP() << "a POSIX device or redirection";
   if (!windowsOn && e.csakWindows)
@@ -243,9 +247,14 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
     e.ki = ">" + Idezve(terminal->Nev());
   }
 #endif
-  const int statusz = ParancsotFuttat(sajat.Ut().string(), korlat + Idezve(ProgramUt(e.program)) +
-                                                               " " + e.argumentumok + " " + e.be +
-                                                               " " + e.ki + " 2>hiba");
+#ifdef _WIN32
+  const std::string program = Idezve(ProgramUt(e.program));
+#else
+  const std::string program =
+      (emulalt ? std::string(emulator) + " " : std::string()) + Idezve(ProgramUt(e.program));
+#endif
+  const int statusz = ParancsotFuttat(sajat.Ut().string(), korlat + program + " " + e.argumentumok +
+                                                               " " + e.be + " " + e.ki + " 2>hiba");
   ASSERT_NE(statusz, -1);
   std::string kimenet = sajat.Tartalom("ki");
 #ifndef _WIN32
