@@ -5,7 +5,8 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# No link time in the .exe headers, so that one commit gives the same files.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # Windows keeps the stack aligned to 16 bytes, and GCC may spill 32-byte AVX2 vectors with aligned
 # moves; the assembler encodes those as unaligned moves, which work at any address.
 set(CMAKE_CXX_FLAGS_INIT -Wa,-muse-unaligned-vector-move)
