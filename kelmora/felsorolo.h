@@ -54,8 +54,8 @@ private:
   void Kiad(std::size_t i);
   static void Beir(std::string &s, const char *p, std::size_t n);
 
-  // Before a block, room for scans that read one byte back; after its valid bytes, a '\n'
-  // sentinel and room for scans that read ahead.
+  // Before a block, room for the batch reader, which reads up to 8 bytes before a segment; after
+  // its valid bytes, a '\n' sentinel and room for scans that read ahead.
   static constexpr std::size_t elotag = 8;
   static constexpr std::size_t tartalek = 64;
 

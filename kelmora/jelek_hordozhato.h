@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-struct Hordozhato {
+struct Hordozhato : kotegolvaso::Egyesevel {
   // Bit 7 of a byte of the result is set when that byte of w is b, and every other bit is 0. Exact
   // for each byte: the sum of two 7-bit halves cannot carry into the next byte.
   static std::uint64_t Egyezik(std::uint64_t w, char b) {
@@ -28,18 +28,5 @@ struct Hordozhato {
       }
       maszk[i] = m;
     }
-  }
-
-  static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
-    return kotegolvaso::Kiterit(m, alap, ki);
-  }
-
-  static std::size_t Negyesek(const char *, const std::uint32_t *, std::size_t, Szakasz *,
-                              Szakasz *) {
-    return 0;
-  }
-
-  static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
-    kotegolvaso::Egyenlegek(p, sz, egyl, n);
   }
 };

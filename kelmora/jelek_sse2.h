@@ -9,7 +9,7 @@
 
 #include <emmintrin.h>
 
-struct Sse2 {
+struct Sse2 : kotegolvaso::Egyesevel {
   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *maszk) {
     const __m128i pv = _mm_set1_epi8(azonositoVege), sv = _mm_set1_epi8(rekordVege);
     for (std::size_t i = 0; i < szavak; ++i, p += 64) {
@@ -22,18 +22,5 @@ struct Sse2 {
       }
       maszk[i] = m;
     }
-  }
-
-  static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
-    return kotegolvaso::Kiterit(m, alap, ki);
-  }
-
-  static std::size_t Negyesek(const char *, const std::uint32_t *, std::size_t, Szakasz *,
-                              Szakasz *) {
-    return 0;
-  }
-
-  static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
-    kotegolvaso::Egyenlegek(p, sz, egyl, n);
   }
 };

@@ -12,6 +12,7 @@
 //   static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
 //     egyl[i] = EgyenlegSzovegbol(p, sz[i]) for i < n.
 // Balance texts are without a '\r' before their line feed.
+// Egyesevel below gives the last three, one record at a time.
 // Only the kernel headers and jelek.cpp include it.
 
 #include "egyenleg.h"
@@ -58,7 +59,7 @@ inline std::uint32_t Helyek(const char *p, std::uint32_t hossz, std::uint32_t *h
 }
 
 // The balance of the text sz of the segment at p, which a line feed follows, or a '\r' and a line
-// feed; 16 bytes after it, and 8 before it, are readable.
+// feed; 16 bytes after it are readable.
 inline int EgyenlegSzovegbol(const char *p, Szakasz sz) {
   const char *t = p + sz.eleje;
   int egyl = 0;
@@ -74,6 +75,23 @@ inline void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t 
     egyl[i] = EgyenlegSzovegbol(p, sz[i]);
 }
 
+// The parts of a kernel that take one record at a time, for the kernels without a vector pairing
+// and balance parse of their own.
+struct Egyesevel {
+  static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
+    return kotegolvaso::Kiterit(m, alap, ki);
+  }
+
+  static std::size_t Negyesek(const char *, const std::uint32_t *, std::size_t, Szakasz *,
+                              Szakasz *) {
+    return 0;
+  }
+
+  static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+    kotegolvaso::Egyenlegek(p, sz, egyl, n);
+  }
+};
+
 // The separators of one record are found by their places, not by a chain of searches, so that
 // records overlap in the processor. Most records have one separator of each kind, in that order;
 // a line feed in an identifier or a ';' in a balance text only takes the inner loops. The balances
@@ -81,8 +99,8 @@ inline void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t 
 template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
   // A line feed before the segment, so that every record starts after one.
   koteg.helyek[0] = ~std::uint32_t{0};
-  const std::uint32_t *const h = koteg.helyek + 1;
-  const std::uint32_t n = Helyek<K>(p, static_cast<std::uint32_t>(hossz), koteg.helyek + 1);
+  std::uint32_t *const h = koteg.helyek + 1;
+  const std::uint32_t n = Helyek<K>(p, static_cast<std::uint32_t>(hossz), h);
   std::size_t db = 0;       // records so far
   std::uint32_t kezdet = 0; // where the next record starts
   std::uint32_t j = 0;      // the next place in h

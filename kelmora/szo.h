@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
               "bytes of a word are in one order or the other");
