@@ -116,7 +116,6 @@ struct Versenyzo {
   fs::path be;
   fs::path ki;
   std::vector<double> idok;
-  bool kelmora = false;
 };
 
 } // namespace
@@ -157,10 +156,10 @@ int main(int argc, char **argv) {
     meretek.push_back(General(fajl, n, static_cast<Alak>(a)));
     std::ofstream(nev) << fajl.string() << "\n";
     elsok.push_back(v.size());
-    v.push_back({"kelmora", {KELMORA_BIN}, nev, ki, {}, true});
+    v.push_back({"kelmora", {KELMORA_BIN}, nev, ki, {}});
     v.push_back({"wc -l", {"wc", "-l", fajl.string()}, ures, ki, {}});
     if (!elozo.empty())
-      v.push_back({"previous kelmora", {elozo}, nev, ki, {}, true});
+      v.push_back({"previous kelmora", {elozo}, nev, ki, {}});
   }
   const fs::path tipikusFajl = v[1].argv[2];
   const std::string awk = Awk();
@@ -189,7 +188,7 @@ int main(int argc, char **argv) {
       Versenyzo &c = v[(r + i) % v.size()];
       const Futas f = MertFutas(c.argv, c.be, c.ki);
       c.idok.push_back(f.mp);
-      if (c.kelmora && c.argv[0] == KELMORA_BIN)
+      if (c.argv[0] == KELMORA_BIN)
         csucs = std::max(csucs, f.csucsKiB);
     }
   fs::remove_all(mappa);

@@ -12,8 +12,8 @@
 namespace {
 
 // Small sizes put every rule at a block end; 8 and 9 meet the word-at-a-time search.
-const std::vector<std::size_t> blokkmeretek = {1, 2, 3, 7, 8, 9, 16, 64, std::size_t{1} << 18};
 constexpr std::size_t teljesBlokk = std::size_t{1} << 18;
+const std::vector<std::size_t> blokkmeretek = {1, 2, 3, 7, 8, 9, 16, 64, teljesBlokk};
 
 struct RekordEset {
   const char *nev;
@@ -97,8 +97,8 @@ const std::vector<RekordEset> esetek = {
       {"g", 2147483647},
       {"h", -12}}},
     // The bytes next to the digits, '/' and ':', and bytes above 0x7f, at every place of a
-    // number; eight-byte balances, the longest read in one word, and ten-digit ones, the longest
-    // of the common form.
+    // number; eight-byte balances, the longest read in one word, and ten-digit ones, which take
+    // two.
     {"SzamjegyekSzomszedai",
      "a;1/3\nb;1:3\nc;/5\nd;:5\ne;12345678/\nf;1234567:9\ng;\xb0"
      "1\nh;9\xff\ni;123456789:\nj;1000000000\nk;0000000001\nl;-0000000000\nm;999999999\n"
@@ -121,8 +121,8 @@ const std::vector<RekordEset> esetek = {
     {"ZaroSzovegPontosvesszoNelkul", "A;5\nmaradek 3", {{"A", 5}}},
     {"ZaroUresSorok", "A;5\n\n\n", {{"A", 5}}},
     {"CrLfSorvegek", "A;5\r\nB;6\r\n", {{"A", 5}, {"B", 6}}},
-    // A '\r' before the line feed, and the ten digits that still fit in a word, next to the forms
-    // that do not take them.
+    // A '\r' before the line feed, alone, doubled or in front; balances of ten and more digits,
+    // which saturate, next to ones that stop at a byte that is no digit.
     {"CrLfEsTizJegy",
      "a;-\r\nb;\r\nc;1234567890\r\nd;-2147483649\r\ne;+0\r\nf;12\r\r\ng;\r5\r\nh;9999999999\r\n"
      "i;-9999999999\nj;12345678901\nk;4294967295\nl;12345678a0\nm;123456789\xb0\n\r;1\r\n",

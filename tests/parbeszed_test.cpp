@@ -34,11 +34,12 @@ constexpr bool memoriaMeres = false;
 
 std::string Idezve(const std::string &s) { return '"' + s + '"'; }
 
-std::string ProgramUt(std::string ut) {
+// The shell words that start the program at ut.
+std::string Inditas(std::string ut) {
   if (!ut.empty() && ut[0] == '/')
     ut = "Z:" + ut;
   std::replace(ut.begin(), ut.end(), '/', '\\');
-  return ut;
+  return Idezve(ut);
 }
 
 int ParancsotFuttat(const std::string &mappa, const std::string &parancs) {
@@ -72,7 +73,10 @@ constexpr bool memoriaMeres = KELMORA_MEMORIAMERES && !emulalt;
 
 std::string Idezve(const std::string &s) { return "'" + s + "'"; }
 
-std::string ProgramUt(std::string ut) { return ut; }
+// The shell words that start the program at ut.
+std::string Inditas(const std::string &ut) {
+  return (emulalt ? std::string(emulator) + " " : std::string()) + Idezve(ut);
+}
 
 int ParancsotFuttat(const std::string &mappa, const std::string &parancs) {
   const int w = std::system(("cd " + Idezve(mappa) + " && " + parancs).c_str());
@@ -247,14 +251,9 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
     e.ki = ">" + Idezve(terminal->Nev());
   }
 #endif
-#ifdef _WIN32
-  const std::string program = Idezve(ProgramUt(e.program));
-#else
-  const std::string program =
-      (emulalt ? std::string(emulator) + " " : std::string()) + Idezve(ProgramUt(e.program));
-#endif
-  const int statusz = ParancsotFuttat(sajat.Ut().string(), korlat + program + " " + e.argumentumok +
-                                                               " " + e.be + " " + e.ki + " 2>hiba");
+  const int statusz =
+      ParancsotFuttat(sajat.Ut().string(), korlat + Inditas(e.program) + " " + e.argumentumok +
+                                               " " + e.be + " " + e.ki + " 2>hiba");
   ASSERT_NE(statusz, -1);
   std::string kimenet = sajat.Tartalom("ki");
 #ifndef _WIN32
