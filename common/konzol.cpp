@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <string>
 #include <string_view>
 
 void konzol::Kilep(const char *uzenet) {
@@ -35,6 +36,76 @@ bool konzol::Olvas(int &v) {
     return true;
   }
   return uj == 1;
+}
+
+void konzol::Olvas(std::string &s) {
+  std::cout.flush();
+  // The read catches what the string throws and sets badbit; with badbit among the exceptions it
+  // throws that on. A read error of stdin shows only in ferror, and then cin reports the end.
+  const std::ios::iostate regi = std::cin.exceptions();
+  std::cin.exceptions(std::ios::badbit);
+  try {
+    std::cin >> s;
+  } catch (const std::ios_base::failure &) {
+    Kilep(olvasasiHiba);
+  }
+  std::cin.exceptions(regi);
+  OlvasasEllenoriz();
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence that starts at s[i], or 0: overlong forms, surrogates,
+// code points past U+10FFFF and cut-off sequences are not valid.
+std::size_t Utf8Hossz(std::string_view s, std::size_t i) {
+  const auto b = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  std::size_t n = 0;
+  unsigned char also = 0x80, felso = 0xBF; // the range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    also = c == 0xE0 ? 0xA0 : also;
+    felso = c == 0xED ? 0x9F : felso;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    also = c == 0xF0 ? 0x90 : also;
+    felso = c == 0xF4 ? 0x8F : felso;
+  } else {
+    return 0;
+  }
+  if (s.size() - i < n || b(i + 1) < also || b(i + 1) > felso)
+    return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if ((b(i + k) & 0xC0) != 0x80)
+      return 0;
+  return n;
+}
+
+} // namespace
+
+std::string konzol::Kiirhato(std::string_view s) {
+  std::string ki;
+  ki.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : Utf8Hossz(s, i);
+    bool vezerlo = false;
+    if (n == 1)
+      vezerlo = (c < ' ' && c != '\n' && c != '\t') || c == 0x7F;
+    else if (n == 0)
+      vezerlo = c <= 0x9F;
+    else
+      vezerlo = c == 0xC2 && static_cast<unsigned char>(s[i + 1]) <= 0x9F;
+    const std::size_t hossz = n == 0 ? 1 : n;
+    if (vezerlo)
+      ki += '?';
+    else
+      ki.append(s.substr(i, hossz));
+    i += hossz;
+  }
+  return ki;
 }
 
 namespace {

@@ -1,7 +1,11 @@
 #pragma once
 
-// How the three programs meet the console: one way to end on a failure, the checked reads, and
-// the run that sees every write reach standard output.
+// How the three programs meet the console: one way to end on a failure, the checked reads, text
+// made safe for a terminal, and the run that sees every write reach standard output.
+
+#include <string>
+#include <string_view>
+
 namespace konzol {
 
 // The failures every program can meet, and the two of the fraction types.
@@ -23,6 +27,17 @@ void OlvasasEllenoriz();
 // and fails the stream, the end of the input or an earlier failure leaves v alone. A number
 // outside int leaves v alone too, and gives false.
 bool Olvas(int &v);
+
+// One word from standard input by the standard formatted read; the end of the input leaves s
+// empty. Exhausted memory throws std::bad_alloc, which the read alone would turn into a failed
+// read.
+void Olvas(std::string &s);
+
+// Text as a terminal may show it without obeying it: the C0 controls other than line feed and tab,
+// DEL and the C1 controls become '?'. Read as UTF-8: a valid sequence stays whole unless it is a
+// C1 control (U+0080 to U+009F); a byte outside any valid sequence stays as it is unless it lies
+// in 0x80 to 0x9F, where a terminal reading 8 bits would take it for a C1 control.
+std::string Kiirhato(std::string_view s);
 
 // A program as its command line sees it.
 struct Program {

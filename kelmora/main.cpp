@@ -31,26 +31,14 @@ bool Feladat(std::string fajl, std::string &a) {
   return mini != nincs;
 }
 
-// An identifier as a terminal may show it: a control byte other than line feed and tab would
-// be obeyed by the terminal, not shown, so it becomes '?'.
-std::string Kiirhato(std::string az) {
-  for (char &c : az) {
-    // As a byte: char may be signed or not.
-    const auto b = static_cast<unsigned char>(c);
-    if ((b < ' ' && b != '\n' && b != '\t') || b == 0x7f)
-      c = '?';
-  }
-  return az;
-}
-
 void Parbeszed() {
   std::cout << "Kerem a fajl nevet" << std::endl;
   std::string fajl;
-  std::cin >> fajl;
-  konzol::OlvasasEllenoriz();
+  konzol::Olvas(fajl);
   std::string a;
   if (Feladat(fajl, a))
-    std::cout << "Volt ilyen: " << (rendszer::KimenetTerminal() ? Kiirhato(a) : a) << std::endl;
+    std::cout << "Volt ilyen: " << (rendszer::KimenetTerminal() ? konzol::Kiirhato(a) : a)
+              << std::endl;
   else
     std::cout << "Nem volt ilyen!\n";
 }

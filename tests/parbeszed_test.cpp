@@ -99,12 +99,12 @@ long CsucsKiB() {
 #endif
 
 struct ParbeszedEset {
-  std::string nev;
-  const char *program;
-  std::string bemenet;
-  std::string kimenet;
-  std::string hibakimenet;
-  int statusz;
+  std::string nev{};
+  const char *program = nullptr;
+  std::string bemenet{};
+  std::string kimenet{};
+  std::string hibakimenet{};
+  int statusz = 0;
   // Written to ugyfelek.txt in the working directory when set.
   std::optional<std::string> ugyfelfajl = std::nullopt;
   // A large file built when the case runs. The answer then comes from the model of the record
@@ -446,6 +446,15 @@ const std::vector<ParbeszedEset> hibautak = {
     // /dev/zero never ends an identifier; under a lowered address-space limit memory runs out.
     {"KelmoraElfogyMemoria", KELMORA_BIN, "/dev/zero\n", "Kerem a fajl nevet\n",
      "Hiba: elfogyott a memoria\n", 1, std::nullopt, nullptr, "<be", ">ki", false, 262144, true},
+    // The name itself can outgrow memory: /dev/zero as standard input is one endless word.
+    {.nev = "KelmoraElfogyMemoriaANevnel",
+     .program = KELMORA_BIN,
+     .kimenet = "Kerem a fajl nevet\n",
+     .hibakimenet = "Hiba: elfogyott a memoria\n",
+     .statusz = 1,
+     .be = "</dev/zero",
+     .memoriaKorlatKiB = 300000,
+     .korlatNelkulNemMegy = true},
     // A balance of 0 ends the search. Read on, the 64 GiB of zero bytes after it would be one
     // identifier that no memory holds.
     {"KelmoraNullaUtanNemOlvas", KELMORA_BIN, "ugyfelek.txt\n",
@@ -468,7 +477,21 @@ const std::vector<ParbeszedEset> terminal = {
     Terminalon("SoremelesMarad", "A;5\n\nB;3\n", "Volt ilyen: \nB\n"),
     Terminalon("Ekezetek", "\xc3\xa1rv\xc3\xadzt\xc5\xb1r\xc5\x91;1\n",
                "Volt ilyen: \xc3\xa1rv\xc3\xadzt\xc5\xb1r\xc5\x91\n"),
+    // C1 controls, 8-bit and as UTF-8, become '?'; letters whose second byte lies in that range
+    // stay whole, and so does every printable byte.
+    Terminalon("C1VezerlokEsEkezetek",
+               "B\x9b"
+               "31mR\xc2\x9b"
+               "7m \xc5\x91\xc3\xa9~;5\n",
+               "Volt ilyen: B?31mR?7m \xc5\x91\xc3\xa9~\n"),
     Kelmora("CsovonNyersBajtok", "\x1b[2J\x1b[31mX;0\n", "Volt ilyen: \x1b[2J\x1b[31mX\n"),
+    Kelmora("CsovonC1Bajtok",
+            "B\x9b"
+            "31mR\xc2\x9b"
+            "7m;5\n",
+            "Volt ilyen: B\x9b"
+            "31mR\xc2\x9b"
+            "7m\n"),
 };
 
 // The command line: --help and --version answer at once, any other argument is refused with
