@@ -1,4 +1,4 @@
-// The arithmetic of both fraction types over arbitrary ints, against exact arithmetic.
+// The arithmetic of both fraction types over arbitrary ints, checked by the defining identities.
 #include "tortproba.h"
 
 #include <cstdint>
@@ -12,16 +12,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *adat, std::size_t mere
   std::memcpy(v, adat, sizeof v);
   const int p = v[0], q = v[1], ap = v[2], aq = v[3];
   const char m = "+-*/"[adat[sizeof v] % 4];
-  const std::string vart = Vart(m, p, q, ap, aq);
-  if (Muvelet<Rac>(m, p, q, ap, aq) != vart)
+  const std::string rac = Muvelet<Rac>(m, p, q, ap, aq);
+  if (!Elteres(m, p, q, ap, aq, rac).empty())
     std::abort();
-  if (Kimenetel<Rac>([&] { return osszead(Tort<Rac>(p, q), Tort<Rac>(ap, aq)); }) !=
-      VartOsszead(p, q, ap, aq))
+  if (!ElteresOsszead(p, q, ap, aq,
+                      Kimenetel<Rac>([&] { return osszead(Tort<Rac>(p, q), Tort<Rac>(ap, aq)); }))
+           .empty())
     std::abort();
   // Racionalis refuses a zero denominator when it is built.
   if (q == 0 || aq == 0)
     return 0;
-  if (Muvelet<Racionalis>(m, p, q, ap, aq) != vart)
+  // Both types give one result.
+  if (Muvelet<Racionalis>(m, p, q, ap, aq) != rac)
     std::abort();
   const Racionalis a = Tort<Racionalis>(p, q), b = Tort<Racionalis>(ap, aq);
   if ((a < b) != Kisebb(p, q, ap, aq) || (a > b) != Kisebb(ap, aq, p, q))

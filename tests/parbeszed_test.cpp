@@ -274,19 +274,22 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
 // Literals may hold NUL bytes, so their lengths come from the arrays.
 template <std::size_t N, std::size_t M>
 ParbeszedEset Kelmora(const char *nev, const char (&fajl)[N], const char (&kimenet)[M]) {
-  return {nev,
-          KELMORA_BIN,
-          "ugyfelek.txt\n",
-          "Kerem a fajl nevet\n" + std::string(kimenet, M - 1),
-          "",
-          0,
-          std::string(fajl, N - 1)};
+  return {.nev = nev,
+          .program = KELMORA_BIN,
+          .bemenet = "ugyfelek.txt\n",
+          .kimenet = "Kerem a fajl nevet\n" + std::string(kimenet, M - 1),
+          .ugyfelfajl = std::string(fajl, N - 1)};
 }
 
 // A run that ends with a message on standard error and exit status 1.
 ParbeszedEset Hibaval(const char *nev, const char *program, std::string bemenet,
                       std::string kimenet, std::string hiba) {
-  return {nev, program, std::move(bemenet), std::move(kimenet), std::move(hiba), 1};
+  return {.nev = nev,
+          .program = program,
+          .bemenet = std::move(bemenet),
+          .kimenet = std::move(kimenet),
+          .hibakimenet = std::move(hiba),
+          .statusz = 1};
 }
 
 ParbeszedEset KelmoraHiba(const char *nev, std::string bemenet) {
@@ -335,7 +338,10 @@ const std::string szamlalas = "(0/1)\n(1/1)\n(2/1)\n(3/1)\n(4/1)\n(5/1)\n(6/1)\n
                               "(9/1)\n(10/1)\n(11/1)\n";
 
 ParbeszedEset Volkast(const char *nev, std::string bemenet, const std::string &eredmeny) {
-  return {nev, VOLKAST_BIN, std::move(bemenet), volkastKerdes + eredmeny + szamlalas, "", 0};
+  return {.nev = nev,
+          .program = VOLKAST_BIN,
+          .bemenet = std::move(bemenet),
+          .kimenet = volkastKerdes + eredmeny + szamlalas};
 }
 
 const std::string nullaNevezoHiba = "Hiba: nulla nevezo\n";
@@ -363,7 +369,10 @@ const std::vector<ParbeszedEset> volkast = {
 const std::string tissavoKerdes = "Szamlalo:\nNevezo:\nSzamlalo:\nNevezo:\n";
 
 ParbeszedEset Tissavo(const char *nev, std::string bemenet, const std::string &osszeg) {
-  return {nev, TISSAVO_BIN, std::move(bemenet), tissavoKerdes + osszeg + "\n(3/4)\n", "", 0};
+  return {.nev = nev,
+          .program = TISSAVO_BIN,
+          .bemenet = std::move(bemenet),
+          .kimenet = tissavoKerdes + osszeg + "\n(3/4)\n"};
 }
 
 const std::vector<ParbeszedEset> tissavo = {
@@ -380,7 +389,8 @@ const std::vector<ParbeszedEset> tissavo = {
             tulcsordulasHiba),
 };
 
-// Failures that must never pass for success: each ends with its message and exit status 1.
+// Failures that must never pass for success, each ending with its message and exit status 1, and
+// the edges next to them that must not fail.
 ParbeszedEset Atiranyitva(ParbeszedEset e, std::string be, std::string ki) {
   e.be = std::move(be);
   e.ki = std::move(ki);
@@ -441,11 +451,22 @@ const std::vector<ParbeszedEset> hibautak = {
             "(-1/2147483647)(-1/2147483647)"),
     Tissavo("TissavoHatarokBeolvasva", "-2147483648 1 2147483647 1\n", "(-1/1)"),
     // A name with a NUL byte names no file, not the file its first part names.
-    {"KelmoraNulBajtANevben", KELMORA_BIN, std::string("ugyfelek.txt\0x\n", 15),
-     "Kerem a fajl nevet\n", "Hibas fajl\n", 1, pelda},
+    {.nev = "KelmoraNulBajtANevben",
+     .program = KELMORA_BIN,
+     .bemenet = std::string("ugyfelek.txt\0x\n", 15),
+     .kimenet = "Kerem a fajl nevet\n",
+     .hibakimenet = "Hibas fajl\n",
+     .statusz = 1,
+     .ugyfelfajl = pelda},
     // /dev/zero never ends an identifier; under a lowered address-space limit memory runs out.
-    {"KelmoraElfogyMemoria", KELMORA_BIN, "/dev/zero\n", "Kerem a fajl nevet\n",
-     "Hiba: elfogyott a memoria\n", 1, std::nullopt, nullptr, "<be", ">ki", false, 262144, true},
+    {.nev = "KelmoraElfogyMemoria",
+     .program = KELMORA_BIN,
+     .bemenet = "/dev/zero\n",
+     .kimenet = "Kerem a fajl nevet\n",
+     .hibakimenet = "Hiba: elfogyott a memoria\n",
+     .statusz = 1,
+     .memoriaKorlatKiB = 262144,
+     .korlatNelkulNemMegy = true},
     // The name itself can outgrow memory: /dev/zero as standard input is one endless word.
     {.nev = "KelmoraElfogyMemoriaANevnel",
      .program = KELMORA_BIN,
@@ -457,18 +478,38 @@ const std::vector<ParbeszedEset> hibautak = {
      .korlatNelkulNemMegy = true},
     // A balance of 0 ends the search. Read on, the 64 GiB of zero bytes after it would be one
     // identifier that no memory holds.
-    {"KelmoraNullaUtanNemOlvas", KELMORA_BIN, "ugyfelek.txt\n",
-     "Kerem a fajl nevet\nVolt ilyen: B\n", "", 0, "A;5\nB;0\n", nullptr, "<be", ">ki", false,
-     1 << 20, false, std::uintmax_t{64} << 30},
+    {.nev = "KelmoraNullaUtanNemOlvas",
+     .program = KELMORA_BIN,
+     .bemenet = "ugyfelek.txt\n",
+     .kimenet = "Kerem a fajl nevet\nVolt ilyen: B\n",
+     .ugyfelfajl = "A;5\nB;0\n",
+     .memoriaKorlatKiB = 1 << 20,
+     .lyukasMeret = std::uintmax_t{64} << 30},
+    // The same when the first record already has 0.
+    {.nev = "KelmoraElsoNullaUtanNemOlvas",
+     .program = KELMORA_BIN,
+     .bemenet = "ugyfelek.txt\n",
+     .kimenet = "Kerem a fajl nevet\nVolt ilyen: A\n",
+     .ugyfelfajl = "A;0\n",
+     .memoriaKorlatKiB = 1 << 20,
+     .lyukasMeret = std::uintmax_t{64} << 30},
+    // A lost write is the failure reported, even when the dialogue then meets another.
+    Atiranyitva(Hibaval("VolkastKiirasHibaNullaNevezoElott", VOLKAST_BIN, "1 0\n", "", kiirasHiba),
+                "<be", ">/dev/full"),
+    Atiranyitva(Hibaval("TissavoKiirasHibaTulcsordulasElott", TISSAVO_BIN,
+                        "2147483647 1 1 2147483647\n", "", kiirasHiba),
+                "<be", ">/dev/full"),
 };
 
 // On a terminal the identifier's control bytes are shown as '?', except line feed and tab; pipes
 // and files get the exact bytes.
 ParbeszedEset Terminalon(const char *nev, std::string fajl, std::string kimenet) {
-  ParbeszedEset e{nev, KELMORA_BIN, "ugyfelek.txt\n", "Kerem a fajl nevet\n" + std::move(kimenet),
-                  "",  0,           std::move(fajl)};
-  e.terminal = true;
-  return e;
+  return {.nev = nev,
+          .program = KELMORA_BIN,
+          .bemenet = "ugyfelek.txt\n",
+          .kimenet = "Kerem a fajl nevet\n" + std::move(kimenet),
+          .ugyfelfajl = std::move(fajl),
+          .terminal = true};
 }
 
 const std::vector<ParbeszedEset> terminal = {
@@ -498,10 +539,13 @@ const std::vector<ParbeszedEset> terminal = {
 // status 2 before the dialogue starts; the first argument decides.
 ParbeszedEset Parancssor(std::string nev, const char *program, std::string argumentumok,
                          std::string kimenet, std::string hiba, int statusz) {
-  ParbeszedEset e{std::move(nev),     program,         "ugyfelek.txt\n",
-                  std::move(kimenet), std::move(hiba), statusz};
-  e.argumentumok = std::move(argumentumok);
-  return e;
+  return {.nev = std::move(nev),
+          .program = program,
+          .bemenet = "ugyfelek.txt\n",
+          .kimenet = std::move(kimenet),
+          .hibakimenet = std::move(hiba),
+          .statusz = statusz,
+          .argumentumok = std::move(argumentumok)};
 }
 
 void ParancssorEsetei(std::vector<ParbeszedEset> &v, const std::string &nev, const char *program) {
@@ -526,6 +570,11 @@ void ParancssorEsetei(std::vector<ParbeszedEset> &v, const std::string &nev, con
   v.push_back(ismeretlen("Ismeretlen", "-h", "-h"));
   v.push_back(ismeretlen("FajlnevArgumentumkent", "ugyfelek.txt", "ugyfelek.txt"));
   v.push_back(ismeretlen("IsmeretlenElol", "--bogus --help", "--bogus"));
+  // Only the whole argument counts: no prefix, no longer word, no "--" end of options.
+  v.push_back(ismeretlen("SugoHosszabban", "--helpme", "--helpme"));
+  v.push_back(ismeretlen("ValtozatHosszabban", "--version2", "--version2"));
+  v.push_back(ismeretlen("SugoRovidebben", "--hel", "--hel"));
+  v.push_back(ismeretlen("OpciokVege", "--", "--"));
   ParbeszedEset tele = Parancssor(nev + "SugoTeleEszkozre", program, "--help", "", kiirasHiba, 1);
   tele.ki = ">/dev/full";
   v.push_back(tele);
@@ -541,7 +590,11 @@ std::vector<ParbeszedEset> ParancssorEsetek() {
 
 // Hostile files, built when their case runs.
 ParbeszedEset Ellenseges(const char *nev, std::string (*fajl)()) {
-  return {nev, KELMORA_BIN, "ugyfelek.txt\n", "Kerem a fajl nevet\n", "", 0, std::nullopt, fajl};
+  return {.nev = nev,
+          .program = KELMORA_BIN,
+          .bemenet = "ugyfelek.txt\n",
+          .kimenet = "Kerem a fajl nevet\n",
+          .nagyFajl = fajl};
 }
 
 constexpr std::size_t mib64 = std::size_t{64} << 20;

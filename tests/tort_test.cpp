@@ -1,4 +1,4 @@
-// lnko and the fraction types, checked against exact arithmetic.
+// lnko and the fraction types, checked by exact arithmetic of the tests' own.
 #include "lnko.h"
 #include "tortproba.h"
 
@@ -18,6 +18,30 @@ namespace {
 
 constexpr int intMax = std::numeric_limits<int>::max();
 constexpr int intMin = std::numeric_limits<int>::min();
+
+// Operands drawn mostly from values next to the 32-bit edges, where faults hide.
+int Huzas(std::mt19937 &g) {
+  static const std::vector<int> szelek = {
+      0,       1,          -1,         2,          -2,         3,        intMax,
+      intMin,  intMax - 1, intMin + 1, 46340,      46341,      -46341,   65536,
+      1 << 30, -(1 << 30), 1836311903, 1134903170, 2147483629, 715827882};
+  switch (std::uniform_int_distribution<int>(0, 3)(g)) {
+  case 0:
+    return szelek[std::uniform_int_distribution<std::size_t>(0, szelek.size() - 1)(g)];
+  case 1:
+    return std::uniform_int_distribution<int>(-20, 20)(g);
+  case 2:
+    return std::uniform_int_distribution<int>(-70000, 70000)(g);
+  default:
+    return std::uniform_int_distribution<int>(intMin, intMax)(g);
+  }
+}
+
+int HuzasNemNulla(std::mt19937 &g) {
+  for (;;)
+    if (const int v = Huzas(g); v != 0)
+      return v;
+}
 
 // --- lnko -------------------------------------------------------------------------------------
 
@@ -54,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LnkoEset{"Egyszeru", 12, 18, 6}, LnkoEset{"Egyenlok", 7, 7, 7},
                     LnkoEset{"NullaElol", 0, 5, 5}, LnkoEset{"NullaHatul", 5, 0, 5},
                     LnkoEset{"KetNulla", 0, 0, 0}, LnkoEset{"NullaElolNegativ", 0, -5, -5},
+                    LnkoEset{"NullaElolMinuszEgy", 0, -1, -1},
+                    LnkoEset{"NullaElolLegkisebb", 0, intMin, intMin},
                     LnkoEset{"NullaHatulNegativ", -5, 0, -5}, LnkoEset{"SzazEsEgy", 100, 1, 1},
                     LnkoEset{"LegnagyobbEsEgy", intMax, 1, 1},
                     LnkoEset{"NegativSzamlalo", -4, 6, 2}, LnkoEset{"NegativNevezo", 4, -6, -2},
@@ -65,6 +91,42 @@ INSTANTIATE_TEST_SUITE_P(
                     LnkoEset{"LegkisebbEsHatvany", intMin, 1 << 30, 1 << 30},
                     LnkoEset{"Fibonacci", 1836311903, 1134903170, 1}),
     [](const testing::TestParamInfo<LnkoEset> &i) { return i.param.nev; });
+
+// Whatever the signs, zeros included: a divisor of both whose magnitude is std::gcd's, and dividing
+// by it leaves the second argument positive.
+TEST(LnkoVeletlen, OsztoEsElojel) {
+  std::mt19937 g(6);
+  for (int i = 0; i < 100000; ++i) {
+    const int a = Huzas(g), b = Huzas(g);
+    const std::int64_t d = lnko(a, b);
+    ASSERT_EQ(d < 0 ? -d : d, std::gcd(std::int64_t{a}, std::int64_t{b})) << a << " " << b;
+    if (d != 0) {
+      ASSERT_EQ(a % d, 0) << a << " " << b;
+      ASSERT_EQ(b % d, 0) << a << " " << b;
+      ASSERT_TRUE(b == 0 || b / d > 0) << a << " " << b;
+    }
+  }
+}
+
+struct AbszolutEset {
+  const char *nev;
+  int a;
+  std::uint64_t vart;
+};
+
+void PrintTo(const AbszolutEset &e, std::ostream *os) { *os << e.nev; }
+
+class Abszolut : public testing::TestWithParam<AbszolutEset> {};
+
+TEST_P(Abszolut, Ertek) { EXPECT_EQ(abszolut(GetParam().a), GetParam().vart); }
+
+INSTANTIATE_TEST_SUITE_P(Esetek, Abszolut,
+                         testing::Values(AbszolutEset{"Nulla", 0, 0},
+                                         AbszolutEset{"MinuszEgy", -1, 1},
+                                         AbszolutEset{"Legnagyobb", intMax, 2147483647},
+                                         AbszolutEset{"LegkisebbMinuszEgy", intMin + 1, 2147483647},
+                                         AbszolutEset{"Legkisebb", intMin, 2147483648}),
+                         [](const testing::TestParamInfo<AbszolutEset> &i) { return i.param.nev; });
 
 // --- Fraction types ---------------------------------------------------------------------------
 
@@ -100,7 +162,7 @@ const std::vector<MuveletEset> muveletek = {
     {"OsszegTulcsordul", '+', intMax, 1, 1, intMax, "tulcsordulas"},
     {"OsszegPontosanAHatarig", '+', intMax - 1, 1, 1, 1, "(2147483647/1)"},
     {"LegkisebbigLe", '-', intMin + 1, 1, 1, 1, "(-2147483648/1)"},
-    // Worked by hand, so that a mistake shared by the code and the reference cannot pass.
+    // Worked by hand, so that a mistake shared by the code and the check cannot pass.
     {"LegnagyobbMinuszLegnagyobb", '-', intMax, 1, intMax, 1, "(0/1)"},
     {"LegkisebbPlusLegnagyobb", '+', intMin, 1, intMax, 1, "(-1/1)"},
     // (-2^32 + 2) / 4
@@ -134,32 +196,8 @@ TYPED_TEST_SUITE(Tortek, Tipusok, TipusNev);
 TYPED_TEST(Tortek, PeldakEsSzelsoErtekek) {
   for (const MuveletEset &e : muveletek) {
     EXPECT_EQ(Muvelet<TypeParam>(e.m, e.p, e.q, e.ap, e.aq), e.vart) << e.nev;
-    EXPECT_EQ(Vart(e.m, e.p, e.q, e.ap, e.aq), e.vart) << "reference, " << e.nev;
+    EXPECT_EQ(Elteres(e.m, e.p, e.q, e.ap, e.aq, e.vart), "") << "the check, " << e.nev;
   }
-}
-
-// Operands drawn mostly from values next to the 32-bit edges, where faults hide.
-int Huzas(std::mt19937 &g) {
-  static const std::vector<int> szelek = {
-      0,       1,          -1,         2,          -2,         3,        intMax,
-      intMin,  intMax - 1, intMin + 1, 46340,      46341,      -46341,   65536,
-      1 << 30, -(1 << 30), 1836311903, 1134903170, 2147483629, 715827882};
-  switch (std::uniform_int_distribution<int>(0, 3)(g)) {
-  case 0:
-    return szelek[std::uniform_int_distribution<std::size_t>(0, szelek.size() - 1)(g)];
-  case 1:
-    return std::uniform_int_distribution<int>(-20, 20)(g);
-  case 2:
-    return std::uniform_int_distribution<int>(-70000, 70000)(g);
-  default:
-    return std::uniform_int_distribution<int>(intMin, intMax)(g);
-  }
-}
-
-int HuzasNemNulla(std::mt19937 &g) {
-  for (;;)
-    if (const int v = Huzas(g); v != 0)
-      return v;
 }
 
 TYPED_TEST(Tortek, VeletlenOperandusokPontosEredmenye) {
@@ -167,23 +205,48 @@ TYPED_TEST(Tortek, VeletlenOperandusokPontosEredmenye) {
   for (int i = 0; i < 40000; ++i) {
     const int p = Huzas(g), q = HuzasNemNulla(g), ap = Huzas(g), aq = HuzasNemNulla(g);
     for (const char m : {'+', '-', '*', '/'})
-      ASSERT_EQ(Muvelet<TypeParam>(m, p, q, ap, aq), Vart(m, p, q, ap, aq))
+      ASSERT_EQ(Elteres(m, p, q, ap, aq, Muvelet<TypeParam>(m, p, q, ap, aq)), "")
           << p << "/" << q << " " << m << " " << ap << "/" << aq;
   }
 }
 
 // --- Racionalis only: ordering and increment ---------------------------------------------------
 
-TEST(RacionalisRend, PeldakEsVeletlenParok) {
+struct RendEset {
+  const char *nev;
+  int p, q, ap, aq;
+  bool kisebb, nagyobb; // p/q < ap/aq, p/q > ap/aq
+};
+
+void PrintTo(const RendEset &e, std::ostream *os) { *os << e.nev; }
+
+class RacionalisRend : public testing::TestWithParam<RendEset> {};
+
+TEST_P(RacionalisRend, Peldak) {
+  const RendEset &e = GetParam();
   const auto r = Tort<Racionalis>;
-  EXPECT_TRUE(r(0, 1) < r(34, 3));
-  EXPECT_FALSE(r(12, 1) < r(34, 3));
-  EXPECT_FALSE(r(11, 1) > r(34, 3));
-  EXPECT_TRUE(r(1, -2) < r(0, 1));
-  EXPECT_TRUE(r(intMax, 1) > r(intMin, 1));
-  EXPECT_TRUE(r(intMin, -1) > r(intMax, 1));
-  EXPECT_FALSE(r(2, 4) < r(1, 2));
-  EXPECT_FALSE(r(2, 4) > r(1, 2));
+  EXPECT_EQ(r(e.p, e.q) < r(e.ap, e.aq), e.kisebb);
+  EXPECT_EQ(r(e.p, e.q) > r(e.ap, e.aq), e.nagyobb);
+  EXPECT_EQ(Kisebb(e.p, e.q, e.ap, e.aq), e.kisebb) << "the check";
+}
+
+// A negative denominator flips the order of the cross-products once, two flip it back.
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, RacionalisRend,
+    testing::Values(RendEset{"NullaAHatarAlatt", 0, 1, 34, 3, true, false},
+                    RendEset{"TizenketAHatarFelett", 12, 1, 34, 3, false, true},
+                    RendEset{"EgyenloEgyszerusitesNelkul", 2, 4, 1, 2, false, false},
+                    RendEset{"NegativNevezoNullaAlatt", 1, -2, 0, 1, true, false},
+                    RendEset{"NegativNevezoJobbra", 0, 1, 1, -2, false, true},
+                    RendEset{"KetNegativNevezo", 1, -3, 1, -2, false, true},
+                    RendEset{"MindenholNegativ", -1, -3, -1, -2, true, false},
+                    RendEset{"EgyenloMasElojellel", 1, -2, -1, 2, false, false},
+                    RendEset{"HatarokNegativNevezovel", intMin, -1, intMax, 1, false, true},
+                    RendEset{"LegkisebbALegnagyobbAlatt", intMin, 1, intMax, 1, true, false}),
+    [](const testing::TestParamInfo<RendEset> &i) { return i.param.nev; });
+
+TEST(RacionalisRendVeletlen, AzEllenorzesSzerint) {
+  const auto r = Tort<Racionalis>;
   std::mt19937 g(34);
   for (int i = 0; i < 100000; ++i) {
     const int p = Huzas(g), q = HuzasNemNulla(g), ap = Huzas(g), aq = HuzasNemNulla(g);
@@ -192,33 +255,53 @@ TEST(RacionalisRend, PeldakEsVeletlenParok) {
   }
 }
 
-TEST(RacionalisNoveles, ElotagNemEgyszerusit) {
-  Racionalis a = Tort<Racionalis>(2, 4);
-  ++a;
-  EXPECT_EQ(Kiirva(a), "(6/4)");
-  Racionalis b = Tort<Racionalis>(-1, -2);
-  ++b;
-  EXPECT_EQ(Kiirva(b), "(-3/-2)");
+struct NovelesEset {
+  const char *nev;
+  bool utotag; // a++, else ++a
+  int p, q;
+  const char *vart;  // what the expression gives, or the error thrown
+  const char *utana; // the value afterwards
+};
+
+void PrintTo(const NovelesEset &e, std::ostream *os) { *os << e.nev; }
+
+class RacionalisNoveles : public testing::TestWithParam<NovelesEset> {};
+
+// Neither form reduces; the postfix form gives the old value; an overflow leaves the value alone.
+TEST_P(RacionalisNoveles, ErtekEsUtana) {
+  const NovelesEset &e = GetParam();
+  Racionalis a = Tort<Racionalis>(e.p, e.q);
+  EXPECT_EQ(Kimenetel<Racionalis>([&] {
+              if (e.utotag)
+                return a++;
+              ++a;
+              return a;
+            }),
+            e.vart);
+  EXPECT_EQ(Kiirva(a), e.utana);
 }
 
-TEST(RacionalisNoveles, UtotagARegiErteketAdja) {
-  Racionalis a = Tort<Racionalis>(1, 3);
-  EXPECT_EQ(Kiirva(a++), "(1/3)");
-  EXPECT_EQ(Kiirva(a), "(4/3)");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, RacionalisNoveles,
+    testing::Values(
+        NovelesEset{"ElotagNemEgyszerusit", false, 2, 4, "(6/4)", "(6/4)"},
+        NovelesEset{"ElotagNegativNevezo", false, -1, -2, "(-3/-2)", "(-3/-2)"},
+        NovelesEset{"ElotagNegativNevezoHatar", false, intMax, -1, "(2147483646/-1)",
+                    "(2147483646/-1)"},
+        NovelesEset{"ElotagTulcsordul", false, intMax, 1, "tulcsordulas", "(2147483647/1)"},
+        NovelesEset{"ElotagLegkisebbPerMinuszEgy", false, intMin, -1, "tulcsordulas",
+                    "(-2147483648/-1)"},
+        NovelesEset{"UtotagARegit", true, 1, 3, "(1/3)", "(4/3)"},
+        NovelesEset{"UtotagNegativNevezo", true, -1, -2, "(-1/-2)", "(-3/-2)"},
+        NovelesEset{"UtotagTulcsordul", true, intMax, 1, "tulcsordulas", "(2147483647/1)"},
+        NovelesEset{"UtotagLegkisebbPerMinuszEgy", true, intMin, -1, "tulcsordulas",
+                    "(-2147483648/-1)"}),
+    [](const testing::TestParamInfo<NovelesEset> &i) { return i.param.nev; });
 
-TEST(RacionalisNoveles, TulcsordulasDobEsNemValtoztat) {
-  Racionalis a = Tort<Racionalis>(intMax, 1);
-  EXPECT_EQ(Kimenetel<Racionalis>([&] { return ++a, a; }), "tulcsordulas");
-  EXPECT_EQ(Kiirva(a), "(2147483647/1)");
-  Racionalis b = Tort<Racionalis>(intMax, -1);
-  EXPECT_EQ(Kimenetel<Racionalis>([&] { return ++b, b; }), "(2147483646/-1)");
-  Racionalis c = Tort<Racionalis>(intMin, -1);
-  EXPECT_EQ(Kimenetel<Racionalis>([&] { return ++c, c; }), "tulcsordulas");
-}
-
+// Any numerator with a zero denominator is refused.
 TEST(RacionalisLetrehozas, NullaNevezoDob) {
-  EXPECT_EQ(Kimenetel<Racionalis>([] { return Tort<Racionalis>(1, 0); }), "zerooszto");
+  for (const int p : {1, 0, -1, intMax, intMin})
+    EXPECT_EQ(Kimenetel<Racionalis>([p] { return Tort<Racionalis>(p, 0); }), "zerooszto") << p;
 }
 
 } // namespace
@@ -238,8 +321,9 @@ TEST(RacOsszead, NemEgyszerusit) {
   std::mt19937 g(4);
   for (int i = 0; i < 100000; ++i) {
     const int p = Huzas(g), q = Huzas(g), ap = Huzas(g), aq = Huzas(g);
-    ASSERT_EQ(Kimenetel<Rac>([&] { return osszead(r(p, q), r(ap, aq)); }),
-              VartOsszead(p, q, ap, aq))
+    ASSERT_EQ(
+        ElteresOsszead(p, q, ap, aq, Kimenetel<Rac>([&] { return osszead(r(p, q), r(ap, aq)); })),
+        "")
         << p << "/" << q << " " << ap << "/" << aq;
   }
 }

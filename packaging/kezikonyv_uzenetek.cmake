@@ -1,0 +1,66 @@
+# cmake -DOLDAL=page -DFORRASOK=sources -DKONZOL=common/konzol -P kezikonyv_uzenetek.cmake
+#
+# Fails when the manual page OLDAL does not name a text its program can print. Those texts are
+# every string literal of the program's sources (FORRASOK, and KONZOL.cpp, which every program
+# runs) that starts with a capital letter and stands alone, not in a run of adjacent literals (a
+# help text), and every constant of KONZOL.h that those sources use; each without its trailing
+# white space and line feeds.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(lit "\"([^\"\\\\\n]|\\\\.)*\"")
+
+function(szovegek fajl kimenet)
+  file(READ ${fajl} t)
+  string(REGEX REPLACE "//[^\n]*" "" t "${t}")
+  string(REGEX REPLACE "#include [^\n]*" "" t "${t}")
+  string(REGEX REPLACE "${lit}[ \t\r\n]*(${lit}[ \t\r\n]*)+" "\"\"" t "${t}")
+  string(REGEX MATCHALL "${lit}" talalt "${t}")
+  set(ki)
+  foreach(l IN LISTS talalt)
+    if(l MATCHES "^\"[A-Z]")
+      string(REGEX REPLACE "^\"(.*)\"$" "\\1" l "${l}")
+      string(REPLACE "\\n" "" l "${l}")
+      string(REPLACE "\\\"" "\"" l "${l}")
+      string(STRIP "${l}" l)
+      list(APPEND ki "${l}")
+    endif()
+  endforeach()
+  set(${kimenet} ${ki} PARENT_SCOPE)
+endfunction()
+
+set(uzenetek)
+set(kod)
+foreach(f IN LISTS FORRASOK ITEMS ${KONZOL}.cpp)
+  szovegek(${f} sz)
+  list(APPEND uzenetek ${sz})
+  file(READ ${f} t)
+  string(APPEND kod "${t}")
+endforeach()
+file(STRINGS ${KONZOL}.h allandok REGEX "constexpr const char \\*[A-Za-z]+ = \"")
+foreach(a IN LISTS allandok)
+  string(REGEX MATCH "\\*([A-Za-z]+) = \"([^\"]*)\"" _ "${a}")
+  set(nev ${CMAKE_MATCH_1})
+  set(szoveg ${CMAKE_MATCH_2})
+  if(kod MATCHES "[^A-Za-z]${nev}[^A-Za-z]")
+    list(APPEND uzenetek "${szoveg}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES uzenetek)
+
+file(READ ${OLDAL} oldal)
+string(REPLACE "\\-" "-" oldal "${oldal}")
+string(REPLACE "\\&" "" oldal "${oldal}")
+set(hianyzik)
+foreach(u IN LISTS uzenetek)
+  string(FIND "${oldal}" "${u}" hol)
+  if(hol EQUAL -1)
+    list(APPEND hianyzik "\"${u}\"")
+  endif()
+endforeach()
+list(LENGTH uzenetek db)
+if(hianyzik)
+  list(JOIN hianyzik "\n  " lista)
+  message(FATAL_ERROR "${OLDAL} does not name:\n  ${lista}")
+endif()
+message(STATUS "${OLDAL} names all ${db} texts: ${uzenetek}")
