@@ -417,6 +417,24 @@ ParbeszedEset OlvasasiHiba(const char *nev, const char *program, const char *be,
   return Atiranyitva(Hibaval(nev, program, "", kerdes, olvasasiHiba), be, ">ki");
 }
 
+// Memory runs out under a lowered address-space limit.
+ParbeszedEset ElfogyMemoria(const char *nev, std::string bemenet, std::string be, long korlatKiB) {
+  ParbeszedEset e = Atiranyitva(Hibaval(nev, KELMORA_BIN, std::move(bemenet),
+                                        "Kerem a fajl nevet\n", "Hiba: elfogyott a memoria\n"),
+                                std::move(be), ">ki");
+  e.memoriaKorlatKiB = korlatKiB;
+  e.korlatNelkulNemMegy = true;
+  return e;
+}
+
+// A balance of 0 ends the search. Read on, the 64 GiB of zero bytes after it would be one
+// identifier that no memory holds.
+ParbeszedEset NullaUtanNemOlvas(ParbeszedEset e) {
+  e.memoriaKorlatKiB = 1 << 20;
+  e.lyukasMeret = std::uintmax_t{64} << 30;
+  return e;
+}
+
 const std::vector<ParbeszedEset> hibautak = {
     KelmoraKiirasHiba("KelmoraTeleEszkoz", ">/dev/full"),
     KelmoraKiirasHiba("KelmoraZartKimenet", ">&-"),
@@ -458,41 +476,11 @@ const std::vector<ParbeszedEset> hibautak = {
      .hibakimenet = "Hibas fajl\n",
      .statusz = 1,
      .ugyfelfajl = pelda},
-    // /dev/zero never ends an identifier; under a lowered address-space limit memory runs out.
-    {.nev = "KelmoraElfogyMemoria",
-     .program = KELMORA_BIN,
-     .bemenet = "/dev/zero\n",
-     .kimenet = "Kerem a fajl nevet\n",
-     .hibakimenet = "Hiba: elfogyott a memoria\n",
-     .statusz = 1,
-     .memoriaKorlatKiB = 262144,
-     .korlatNelkulNemMegy = true},
-    // The name itself can outgrow memory: /dev/zero as standard input is one endless word.
-    {.nev = "KelmoraElfogyMemoriaANevnel",
-     .program = KELMORA_BIN,
-     .kimenet = "Kerem a fajl nevet\n",
-     .hibakimenet = "Hiba: elfogyott a memoria\n",
-     .statusz = 1,
-     .be = "</dev/zero",
-     .memoriaKorlatKiB = 300000,
-     .korlatNelkulNemMegy = true},
-    // A balance of 0 ends the search. Read on, the 64 GiB of zero bytes after it would be one
-    // identifier that no memory holds.
-    {.nev = "KelmoraNullaUtanNemOlvas",
-     .program = KELMORA_BIN,
-     .bemenet = "ugyfelek.txt\n",
-     .kimenet = "Kerem a fajl nevet\nVolt ilyen: B\n",
-     .ugyfelfajl = "A;5\nB;0\n",
-     .memoriaKorlatKiB = 1 << 20,
-     .lyukasMeret = std::uintmax_t{64} << 30},
-    // The same when the first record already has 0.
-    {.nev = "KelmoraElsoNullaUtanNemOlvas",
-     .program = KELMORA_BIN,
-     .bemenet = "ugyfelek.txt\n",
-     .kimenet = "Kerem a fajl nevet\nVolt ilyen: A\n",
-     .ugyfelfajl = "A;0\n",
-     .memoriaKorlatKiB = 1 << 20,
-     .lyukasMeret = std::uintmax_t{64} << 30},
+    // /dev/zero never ends an identifier, nor, as standard input, the name.
+    ElfogyMemoria("KelmoraElfogyMemoria", "/dev/zero\n", "<be", 262144),
+    ElfogyMemoria("KelmoraElfogyMemoriaANevnel", "", "</dev/zero", 300000),
+    NullaUtanNemOlvas(Kelmora("KelmoraNullaUtanNemOlvas", "A;5\nB;0\n", "Volt ilyen: B\n")),
+    NullaUtanNemOlvas(Kelmora("KelmoraElsoNullaUtanNemOlvas", "A;0\n", "Volt ilyen: A\n")),
     // A lost write is the failure reported, even when the dialogue then meets another.
     Atiranyitva(Hibaval("VolkastKiirasHibaNullaNevezoElott", VOLKAST_BIN, "1 0\n", "", kiirasHiba),
                 "<be", ">/dev/full"),
