@@ -17,6 +17,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Debian installs the loader outside PATH.
+# Debian installs the loader outside PATH. Wine maps Windows' shared user data at the fixed
+# address 0x7ffe0000, and a randomised brk heap of its loader lands there about once in a thousand
+# starts: the process then dies at once ("failed to map the shared user data"). Started with
+# address randomisation off (setarch -R, which its children inherit), the heap always lies below.
 find_program(KELMORA_WINE64 NAMES wine64 PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KELMORA_WINE64})
+find_program(KELMORA_SETARCH NAMES setarch REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${KELMORA_SETARCH} -R ${KELMORA_WINE64})
