@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include <immintrin.h>
 
@@ -42,17 +43,20 @@ struct Avx2 {
   }
 
   // Four records at a time: their eight places, the places before them, and the bytes at the
-  // places, in one vector each. Place 2i is record i's ';' and 2i + 1 its line feed, whose lane
-  // holds the byte before it too, in bits 0 to 7. The bytes are loaded one by one: a gather of them
-  // is slower.
+  // places, in one vector each. Place 2i is record i's ';' and 2i + 1 its line feed. Each lane of
+  // the bytes holds the byte at its place in bits 8 to 15 and the one before it, which may be a
+  // '\r', in bits 0 to 7: one 16-bit load, as x86 is little-endian. The loads are scalar: a gather
+  // of them is slower.
   KELMORA_AVX2_CEL static std::size_t Negyesek(const char *p, const std::uint32_t *h, std::size_t n,
                                                Szakasz *az, Szakasz *sz) {
     const __m256i jelek = _mm256_setr_epi32(';', '\n', ';', '\n', ';', '\n', ';', '\n');
-    const __m256i jelhely = _mm256_setr_epi32(0, 8, 0, 8, 0, 8, 0, 8);
     const __m256i egy = _mm256_set1_epi32(1), bajt = _mm256_set1_epi32(0xFF);
     constexpr int paratlan = 0xAA; // the lanes of the line feeds
-    auto b = [p](std::uint32_t k) { return static_cast<int>(static_cast<unsigned char>(p[k])); };
-    auto b2 = [b](std::uint32_t k) { return b(k - 1) | b(k) << 8; };
+    auto b2 = [p](std::uint32_t k) {
+      std::uint16_t w;
+      std::memcpy(&w, p + k - 1, 2);
+      return static_cast<int>(w);
+    };
     std::size_t db = 0;
     for (; 2 * db + 8 <= n; db += 4) {
       const std::uint32_t *const q = h + 2 * db;
@@ -60,10 +64,10 @@ struct Avx2 {
       // Each record starts after the line feed before it.
       const __m256i kezdetek =
           _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(q - 1)), egy);
-      const __m256i bajtok = _mm256_setr_epi32(b(q[0]), b2(q[1]), b(q[2]), b2(q[3]), b(q[4]),
-                                               b2(q[5]), b(q[6]), b2(q[7]));
+      const __m256i bajtok = _mm256_setr_epi32(b2(q[0]), b2(q[1]), b2(q[2]), b2(q[3]), b2(q[4]),
+                                               b2(q[5]), b2(q[6]), b2(q[7]));
       const __m256i rossz = _mm256_or_si256(
-          _mm256_xor_si256(_mm256_srlv_epi32(bajtok, jelhely), jelek),
+          _mm256_xor_si256(_mm256_srli_epi32(bajtok, 8), jelek),
           _mm256_blend_epi32(_mm256_cmpeq_epi32(v, kezdetek), _mm256_setzero_si256(), paratlan));
       if (_mm256_testz_si256(rossz, rossz) == 0)
         break;
