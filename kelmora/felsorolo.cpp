@@ -50,12 +50,6 @@ void felsorolo::KovetkezoKoteg() {
     sx = abnorm;
     return;
   }
-  if (helyek.empty()) {
-    azonositok.resize(szegmens / 3 + 1);
-    szovegek.resize(szegmens / 3 + 1);
-    egyenlegek.resize(szegmens / 3 + 1);
-    helyek.resize(szegmens + 65);
-  }
   Koteg koteg{azonositok.data(), szovegek.data(), egyenlegek.data(), helyek.data()};
   kotegolvaso(eleje, std::min(static_cast<std::size_t>(vege - eleje), szegmens), koteg);
   kotegalap = eleje;

@@ -2,6 +2,7 @@
 
 #include "koteg.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,19 +60,21 @@ private:
   static constexpr std::size_t elotag = 8;
   static constexpr std::size_t tartalek = 64;
 
-  std::vector<char> puffer;          // room, a block, then the sentinel and more room
-  const char *eleje = nullptr;       // next byte in puffer that no reader has taken
-  const char *vege = nullptr;        // end of valid bytes in puffer
-  bool elfogyott = false;            // x has reported the end of its data
-  bool adatvege = false;             // the batch reader has met an empty identifier
-  std::vector<Szakasz> azonositok;   // a batch's identifiers,
-  std::vector<Szakasz> szovegek;     // balance texts
-  std::vector<int> egyenlegek;       // and balances
-  std::vector<std::uint32_t> helyek; // the batch reader's room
-  const char *kotegalap = nullptr;   // the batch's segment
-  std::size_t kovetkezo = 0;         // the batch's next record to hand out
-  std::size_t kotegdb = 0;           // the number of its records
-  std::string atnyulo;               // an identifier that crosses a block end
+  std::vector<char> puffer;    // room, a block, then the sentinel and more room
+  const char *eleje = nullptr; // next byte in puffer that no reader has taken
+  const char *vege = nullptr;  // end of valid bytes in puffer
+  bool elfogyott = false;      // x has reported the end of its data
+  bool adatvege = false;       // the batch reader has met an empty identifier
+  // A batch's identifiers, balance texts and balances, and the batch reader's room; in the object
+  // itself, so that the read step finds them without loading their address.
+  std::array<Szakasz, szegmens / 3 + 1> azonositok;
+  std::array<Szakasz, szegmens / 3 + 1> szovegek;
+  std::array<int, szegmens / 3 + 1> egyenlegek;
+  std::array<std::uint32_t, szegmens + 65> helyek;
+  const char *kotegalap = nullptr; // the batch's segment
+  std::size_t kovetkezo = 0;       // the batch's next record to hand out
+  std::size_t kotegdb = 0;         // the number of its records
+  std::string atnyulo;             // an identifier that crosses a block end
 };
 
 // Identifiers in a file tend to share one length, and then a plain copy is enough: for 8 to 16
