@@ -67,10 +67,10 @@ private:
   bool adatvege = false;       // the batch reader has met an empty identifier
   // A batch's identifiers, balance texts and balances, and the batch reader's room; in the object
   // itself, so that the read step finds them without loading their address.
-  std::array<Szakasz, szegmens / 3 + 1> azonositok;
-  std::array<Szakasz, szegmens / 3 + 1> szovegek;
-  std::array<int, szegmens / 3 + 1> egyenlegek;
-  std::array<std::uint32_t, szegmens + 65> helyek;
+  std::array<Szakasz, kotegRekordok> azonositok;
+  std::array<Szakasz, kotegRekordok> szovegek;
+  std::array<int, kotegRekordok> egyenlegek;
+  std::array<std::uint32_t, kotegHelyek> helyek;
   const char *kotegalap = nullptr; // the batch's segment
   std::size_t kovetkezo = 0;       // the batch's next record to hand out
   std::size_t kotegdb = 0;         // the number of its records

@@ -18,8 +18,13 @@ struct Szakasz {
   std::uint32_t hossz;
 };
 
-// The records of a batch, each array with room for szegmens / 3 + 1 (a record takes three bytes at
-// least), and the reader's own room for szegmens + 65 places of separators.
+// The room a batch needs: for its records (a record takes three bytes at least), and for the
+// places of the separators of a segment, with one before it and a word's worth after it.
+inline constexpr std::size_t kotegRekordok = szegmens / 3 + 1;
+inline constexpr std::size_t kotegHelyek = szegmens + 65;
+
+// The records of a batch, each array with room for kotegRekordok, and the reader's own room for
+// kotegHelyek places.
 struct Koteg {
   Szakasz *azonositok;
   Szakasz *szovegek;

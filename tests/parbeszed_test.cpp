@@ -408,8 +408,9 @@ ParbeszedEset KelmoraKiirasHiba(const char *nev, const char *ki) {
   return e;
 }
 
-ParbeszedEset KiirasHiba(const char *nev, const char *program, const char *ki) {
-  return Atiranyitva(Hibaval(nev, program, "1 2 1 3\n", "", kiirasHiba), "<be", ki);
+ParbeszedEset KiirasHiba(const char *nev, const char *program, const char *ki,
+                         std::string bemenet = "1 2 1 3\n") {
+  return Atiranyitva(Hibaval(nev, program, std::move(bemenet), "", kiirasHiba), "<be", ki);
 }
 
 ParbeszedEset OlvasasiHiba(const char *nev, const char *program, const char *be,
@@ -482,11 +483,9 @@ const std::vector<ParbeszedEset> hibautak = {
     NullaUtanNemOlvas(Kelmora("KelmoraNullaUtanNemOlvas", "A;5\nB;0\n", "Volt ilyen: B\n")),
     NullaUtanNemOlvas(Kelmora("KelmoraElsoNullaUtanNemOlvas", "A;0\n", "Volt ilyen: A\n")),
     // A lost write is the failure reported, even when the dialogue then meets another.
-    Atiranyitva(Hibaval("VolkastKiirasHibaNullaNevezoElott", VOLKAST_BIN, "1 0\n", "", kiirasHiba),
-                "<be", ">/dev/full"),
-    Atiranyitva(Hibaval("TissavoKiirasHibaTulcsordulasElott", TISSAVO_BIN,
-                        "2147483647 1 1 2147483647\n", "", kiirasHiba),
-                "<be", ">/dev/full"),
+    KiirasHiba("VolkastKiirasHibaNullaNevezoElott", VOLKAST_BIN, ">/dev/full", "1 0\n"),
+    KiirasHiba("TissavoKiirasHibaTulcsordulasElott", TISSAVO_BIN, ">/dev/full",
+               "2147483647 1 1 2147483647\n"),
 };
 
 // On a terminal the identifier's control bytes are shown as '?', except line feed and tab; pipes
