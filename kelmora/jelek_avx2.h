@@ -96,20 +96,18 @@ struct Avx2 {
                             _mm256_srli_epi64(w, 32));
   }
 
-  // True in the lanes of w whose every byte is a digit value.
-  KELMORA_AVX2_CEL static __m256i Jegyek(__m256i w) {
-    const __m256i kilenc = _mm256_set1_epi8(9);
-    return _mm256_cmpeq_epi64(_mm256_cmpeq_epi8(_mm256_max_epu8(w, kilenc), kilenc),
-                              _mm256_set1_epi64x(-1));
+  // Bit 7 of a byte is set where that byte of w is above 9, no digit value, as in Jegyek8.
+  KELMORA_AVX2_CEL static __m256i NemJegy(__m256i w) {
+    return _mm256_adds_epu8(w, _mm256_set1_epi64x(0x7676767676767676));
   }
 
-  // Four balance texts at a time, one in each 64-bit lane, by the rules of KozosEgyenleg: the first
-  // eight bytes from the text's start and, when one is longer, the last eight up to its end, which
-  // overlap them; a lane that does not hold one in the common form is read one at a time.
+  // Four balance texts at a time, one in each 64-bit lane, by the rules of KozosEgyenleg, but for a
+  // '+' sign: the eight bytes from the text's start, shifted so that its last byte is the lane's
+  // top one, and when one is longer, the last eight up to its end as well. A lane that does not
+  // hold one in that form is read one at a time.
   KELMORA_AVX2_CEL static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
                                           std::size_t n) {
-    const __m256i bajt = _mm256_set1_epi64x(0xFF), nyolc = _mm256_set1_epi64x(8);
-    const __m256i also = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+    const __m256i nyolc = _mm256_set1_epi64x(8), nullak = _mm256_set1_epi64x(0x3030303030303030);
     auto szo = [p](std::ptrdiff_t k) { return static_cast<long long>(KisVeguSzo(p + k)); };
     auto vegen = [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8; };
     std::size_t i = 0;
@@ -119,40 +117,31 @@ struct Avx2 {
           _mm256_srli_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(s)), 32);
       __m256i eleje =
           _mm256_setr_epi64x(szo(s[0].eleje), szo(s[1].eleje), szo(s[2].eleje), szo(s[3].eleje));
-      // A sign becomes '0', a leading zero: '+' and '-' differ only in bit 1.
-      const __m256i elso = _mm256_and_si256(eleje, bajt);
-      const __m256i negativ = _mm256_cmpeq_epi64(elso, _mm256_set1_epi64x('-'));
-      const __m256i elojel =
-          _mm256_cmpeq_epi64(_mm256_andnot_si256(_mm256_set1_epi64x(2),
-                                                 _mm256_sub_epi64(elso, _mm256_set1_epi64x('+'))),
-                             _mm256_setzero_si256());
+      // A '-' becomes '0', a leading zero: it is 3 below.
+      const __m256i negativ = _mm256_cmpeq_epi64(_mm256_and_si256(eleje, _mm256_set1_epi64x(0xFF)),
+                                                 _mm256_set1_epi64x('-'));
       eleje = _mm256_sub_epi8(
-          _mm256_xor_si256(
-              eleje, _mm256_and_si256(elojel, _mm256_xor_si256(elso, _mm256_set1_epi64x('0')))),
-          _mm256_set1_epi8('0'));
-      const __m256i van = _mm256_cmpgt_epi64(k, _mm256_setzero_si256());
-      const __m256i hosszu = _mm256_cmpgt_epi64(k, nyolc);
+          _mm256_add_epi64(eleje, _mm256_and_si256(negativ, _mm256_set1_epi64x(3))), nullak);
+      // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
+      __m256i also8 = _mm256_sllv_epi64(eleje, _mm256_slli_epi64(_mm256_sub_epi64(nyolc, k), 3));
       __m256i v;
-      __m256i jo;
-      if (_mm256_testz_si256(hosszu, hosszu) != 0) {
-        // Up to eight bytes each, as most files have them: shifted to the top of the lane.
-        const __m256i w =
-            _mm256_sllv_epi64(eleje, _mm256_slli_epi64(_mm256_sub_epi64(nyolc, k), 3));
-        jo = _mm256_and_si256(Jegyek(w), van);
-        v = Nyolc(w);
+      __m256i rossz;
+      if (const __m256i hosszu = _mm256_cmpgt_epi64(k, nyolc);
+          _mm256_testz_si256(hosszu, hosszu) != 0) {
+        // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
+        rossz = NemJegy(also8);
+        v = Nyolc(also8);
       } else {
-        // Nine to sixteen bytes: the last eight, and the rest from the start, saturated.
+        // Nine to sixteen bytes: the last eight, and the rest from the start, whose shift is 64 or
+        // more, giving 0, in the lanes of eight bytes or fewer. Longer lanes are read one at a
+        // time.
         const __m256i vege = _mm256_setr_epi64x(szo(vegen(s[0])), szo(vegen(s[1])),
                                                 szo(vegen(s[2])), szo(vegen(s[3])));
-        const __m256i also8 = _mm256_sllv_epi64(
-            _mm256_blendv_epi8(eleje, _mm256_sub_epi8(vege, _mm256_set1_epi8('0')), hosszu),
-            _mm256_andnot_si256(hosszu, _mm256_slli_epi64(_mm256_sub_epi64(nyolc, k), 3)));
+        also8 = _mm256_blendv_epi8(also8, _mm256_sub_epi8(vege, nullak), hosszu);
         const __m256i felso8 = _mm256_sllv_epi64(
-            eleje, _mm256_blendv_epi8(
-                       _mm256_set1_epi64x(64),
-                       _mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(16), k), 3), hosszu));
-        jo = _mm256_and_si256(_mm256_and_si256(Jegyek(also8), Jegyek(felso8)),
-                              _mm256_and_si256(van, _mm256_cmpgt_epi64(_mm256_set1_epi64x(17), k)));
+            eleje, _mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(16), k), 3));
+        rossz = _mm256_or_si256(_mm256_or_si256(NemJegy(also8), NemJegy(felso8)),
+                                _mm256_cmpgt_epi64(k, _mm256_set1_epi64x(16)));
         v = _mm256_add_epi64(_mm256_mul_epu32(Nyolc(felso8), _mm256_set1_epi64x(100000000)),
                              Nyolc(also8));
         const __m256i korlat = _mm256_sub_epi64(_mm256_set1_epi64x(0x7FFFFFFF), negativ);
@@ -160,11 +149,17 @@ struct Avx2 {
       }
       v = _mm256_sub_epi64(_mm256_xor_si256(v, negativ), negativ);
       _mm_storeu_si128(reinterpret_cast<__m128i *>(egyl + i),
-                       _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(v, also)));
-      if (const int joSavok = _mm256_movemask_pd(_mm256_castsi256_pd(jo)); joSavok != 0xF)
+                       _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+                           v, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
+      const __m256i felsoBitek = _mm256_set1_epi64x(static_cast<long long>(0x8080808080808080u));
+      if (_mm256_testz_si256(rossz, felsoBitek) == 0) {
+        // Bit l is set where lane l holds no byte with its top bit set.
+        const int jo = _mm256_movemask_pd(_mm256_castsi256_pd(
+            _mm256_cmpeq_epi64(_mm256_and_si256(rossz, felsoBitek), _mm256_setzero_si256())));
         for (std::size_t l = 0; l < 4; ++l)
-          if ((joSavok >> l & 1) == 0)
+          if ((jo >> l & 1) == 0)
             egyl[i + l] = kotegolvaso::EgyenlegSzovegbol(p, s[l]);
+      }
     }
     kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
   }
