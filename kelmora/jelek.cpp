@@ -12,11 +12,20 @@
 #define KELMORA_AVX2 1
 #define KELMORA_AVX2_CEL __attribute__((target("avx2,bmi,popcnt")))
 #include "jelek_avx2.h"
+#define KELMORA_AVX512_CEL                                                                         \
+  __attribute__((target("avx2,bmi,popcnt,avx512f,avx512bw,avx512vl,avx512vbmi2")))
+#include "jelek_avx512.h"
 #endif
 
 namespace {
 
 #ifdef KELMORA_AVX2
+// The batch reader built whole for the machines with AVX-512 and its byte compress (VBMI2).
+KELMORA_AVX512_CEL __attribute__((flatten)) void OlvasAvx512(const char *p, std::size_t hossz,
+                                                             Koteg &k) {
+  kotegolvaso::Olvas<Avx512>(p, hossz, k);
+}
+
 // The batch reader built whole for the machines with AVX2, which all have the bit instructions it
 // uses too; flatten makes the compiler inline everything it calls into this one function.
 KELMORA_AVX2_CEL __attribute__((flatten)) void OlvasAvx2(const char *p, std::size_t hossz,
@@ -27,6 +36,7 @@ KELMORA_AVX2_CEL __attribute__((flatten)) void OlvasAvx2(const char *p, std::siz
 
 constexpr Kernel kernelek[] = {
 #ifdef KELMORA_AVX2
+    {"avx512", OlvasAvx512},
     {"avx2", OlvasAvx2},
 #endif
 #ifdef KELMORA_SSE2
@@ -42,6 +52,11 @@ std::span<const Kernel> Kernelek() {
 #ifdef KELMORA_AVX2
   static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
                            __builtin_cpu_supports("popcnt");
+  static const bool avx512 =
+      avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+      __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi2");
+  if (!avx512)
+    k = k.subspan(1);
   if (!avx2)
     k = k.subspan(1);
 #endif

@@ -12,75 +12,69 @@
 #include <immintrin.h>
 
 struct Avx2 {
-  KELMORA_AVX2_CEL static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *maszk) {
-    const __m256i pv = _mm256_set1_epi8(azonositoVege), sv = _mm256_set1_epi8(rekordVege);
+  // Bit j is the top bit of byte j.
+  KELMORA_AVX2_CEL static std::uint64_t Bitek(__m256i jel) {
+    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(jel))};
+  }
+
+  KELMORA_AVX2_CEL static __m256i Betolt(const void *q) {
+    return _mm256_loadu_si256(static_cast<const __m256i *>(q));
+  }
+
+  KELMORA_AVX2_CEL static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv,
+                                       std::uint64_t *sv) {
+    const __m256i pvb = _mm256_set1_epi8(azonositoVege), svb = _mm256_set1_epi8(rekordVege);
     for (std::size_t i = 0; i < szavak; ++i, p += 64) {
-      std::uint64_t m = 0;
-      for (unsigned k = 0; k < 64; k += 32) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + k));
-        const __m256i jel = _mm256_or_si256(_mm256_cmpeq_epi8(v, pv), _mm256_cmpeq_epi8(v, sv));
-        // Bit j of the movemask is the top bit of byte j.
-        m |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(jel))} << k;
-      }
-      maszk[i] = m;
+      const __m256i a = Betolt(p), f = Betolt(p + 32);
+      pv[i] = Bitek(_mm256_cmpeq_epi8(a, pvb)) | Bitek(_mm256_cmpeq_epi8(f, pvb)) << 32;
+      sv[i] = Bitek(_mm256_cmpeq_epi8(a, svb)) | Bitek(_mm256_cmpeq_epi8(f, svb)) << 32;
     }
   }
 
   // As kotegolvaso::Kiterit, with the machine's instructions, whose count of trailing zeros of 0 is
   // 64 and needs no top bit.
+  template <unsigned lepes>
   KELMORA_AVX2_CEL static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap,
                                                 std::uint32_t *ki) {
     const auto db = static_cast<std::uint32_t>(_mm_popcnt_u64(m));
-    for (unsigned k = 0; k < 8; ++k) {
-      ki[k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
+    constexpr unsigned elore = 8 / lepes;
+    for (unsigned k = 0; k < elore; ++k) {
+      ki[lepes * k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
       m = _blsr_u64(m);
     }
-    for (unsigned k = 8; m != 0; ++k) {
-      ki[k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
+    for (unsigned k = elore; m != 0; ++k) {
+      ki[lepes * k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
       m = _blsr_u64(m);
     }
     return db;
   }
 
-  // Four records at a time: their eight places, the places before them, and the bytes at the
-  // places, in one vector each. Place 2i is record i's ';' and 2i + 1 its line feed. Each lane of
-  // the bytes holds the byte at its place in bits 8 to 15 and the one before it, which may be a
-  // '\r', in bits 0 to 7: one 16-bit load, as x86 is little-endian. The loads are scalar: a gather
-  // of them is slower.
-  KELMORA_AVX2_CEL static std::size_t Negyesek(const char *p, const std::uint32_t *h, std::size_t n,
-                                               Szakasz *az, Szakasz *sz) {
-    const __m256i jelek = _mm256_setr_epi32(';', '\n', ';', '\n', ';', '\n', ';', '\n');
-    const __m256i egy = _mm256_set1_epi32(1), bajt = _mm256_set1_epi32(0xFF);
+  // Four records at a time of the pairing list h, as kotegolvaso::Kozos and Rekord do one: their
+  // eight places, each with the place before it and the one after it, in one vector each. Lane 2i
+  // is record i's ';', lane 2i + 1 its line feed. The places are below 2^31: signed comparisons
+  // serve.
+  KELMORA_AVX2_CEL static std::size_t Negyesek(const std::uint32_t *h, std::size_t n, Szakasz *az,
+                                               Szakasz *sz) {
+    const __m256i egy = _mm256_set1_epi32(1);
+    // Added to the place before: a ';' must come a byte later at least, a line feed later.
+    const __m256i hezag = _mm256_setr_epi32(1, INT32_MIN, 1, INT32_MIN, 1, INT32_MIN, 1, INT32_MIN);
     constexpr int paratlan = 0xAA; // the lanes of the line feeds
-    auto b2 = [p](std::uint32_t k) {
-      std::uint16_t w;
-      std::memcpy(&w, p + k - 1, 2);
-      return static_cast<int>(w);
-    };
     std::size_t db = 0;
-    for (; 2 * db + 8 <= n; db += 4) {
+    for (; db + 4 <= n; db += 4) {
       const std::uint32_t *const q = h + 2 * db;
-      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(q));
-      // Each record starts after the line feed before it.
-      const __m256i kezdetek =
-          _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(q - 1)), egy);
-      const __m256i bajtok = _mm256_setr_epi32(b2(q[0]), b2(q[1]), b2(q[2]), b2(q[3]), b2(q[4]),
-                                               b2(q[5]), b2(q[6]), b2(q[7]));
-      const __m256i rossz = _mm256_or_si256(
-          _mm256_xor_si256(_mm256_srli_epi32(bajtok, 8), jelek),
-          _mm256_blend_epi32(_mm256_cmpeq_epi32(v, kezdetek), _mm256_setzero_si256(), paratlan));
-      if (_mm256_testz_si256(rossz, rossz) == 0)
+      const __m256i v = Betolt(q), elozo = Betolt(q - 1);
+      const __m256i jo = _mm256_and_si256(_mm256_cmpgt_epi32(Betolt(q + 1), v),
+                                          _mm256_cmpgt_epi32(v, _mm256_add_epi32(elozo, hezag)));
+      if (_mm256_testc_si256(jo, _mm256_set1_epi32(-1)) == 0)
         break;
       // Identifiers: the start in lane 2i, the length in lane 2i + 1.
+      const __m256i kezdetek = _mm256_add_epi32(elozo, egy);
       _mm256_storeu_si256(reinterpret_cast<__m256i *>(az + db),
                           _mm256_blend_epi32(kezdetek,
                                              _mm256_slli_epi64(_mm256_sub_epi32(v, kezdetek), 32),
                                              paratlan));
-      // Balance texts: from after the ';' up to the line feed, or a '\r' before it.
-      const __m256i cr =
-          _mm256_cmpeq_epi32(_mm256_and_si256(bajtok, bajt), _mm256_set1_epi32('\r'));
-      const __m256i hosszak = _mm256_add_epi32(
-          _mm256_sub_epi32(_mm256_sub_epi32(v, _mm256_slli_epi64(v, 32)), egy), cr);
+      // Balance texts: from after the ';' up to the line feed.
+      const __m256i hosszak = _mm256_sub_epi32(_mm256_sub_epi32(v, _mm256_slli_epi64(v, 32)), egy);
       _mm256_storeu_si256(reinterpret_cast<__m256i *>(sz + db),
                           _mm256_blend_epi32(_mm256_add_epi32(v, egy), hosszak, paratlan));
     }
@@ -102,9 +96,9 @@ struct Avx2 {
   }
 
   // Four balance texts at a time, one in each 64-bit lane, by the rules of KozosEgyenleg, but for a
-  // '+' sign: the eight bytes from the text's start, shifted so that its last byte is the lane's
-  // top one, and when one is longer, the last eight up to its end as well. A lane that does not
-  // hold one in that form is read one at a time.
+  // '+' sign, after a '\r' at the end is dropped: the eight bytes from the text's start, shifted so
+  // that its last byte is the lane's top one, and when one is longer, the last eight up to its end
+  // as well. A lane that does not hold one in that form is read one at a time.
   KELMORA_AVX2_CEL static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
                                           std::size_t n) {
     const __m256i nyolc = _mm256_set1_epi64x(8), nullak = _mm256_set1_epi64x(0x3030303030303030);
@@ -113,8 +107,7 @@ struct Avx2 {
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
       const Szakasz *const s = sz + i;
-      const __m256i k =
-          _mm256_srli_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(s)), 32);
+      __m256i k = _mm256_srli_epi64(Betolt(s), 32);
       __m256i eleje =
           _mm256_setr_epi64x(szo(s[0].eleje), szo(s[1].eleje), szo(s[2].eleje), szo(s[3].eleje));
       // A '-' becomes '0', a leading zero: it is 3 below.
@@ -123,7 +116,11 @@ struct Avx2 {
       eleje = _mm256_sub_epi8(
           _mm256_add_epi64(eleje, _mm256_and_si256(negativ, _mm256_set1_epi64x(3))), nullak);
       // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
+      // A '\r' there, 0xDD once less '0', is shifted out.
       __m256i also8 = _mm256_sllv_epi64(eleje, _mm256_slli_epi64(_mm256_sub_epi64(nyolc, k), 3));
+      also8 = _mm256_blendv_epi8(
+          also8, _mm256_slli_epi64(also8, 8),
+          _mm256_cmpeq_epi64(_mm256_srli_epi64(also8, 56), _mm256_set1_epi64x(0xDD)));
       __m256i v;
       __m256i rossz;
       if (const __m256i hosszu = _mm256_cmpgt_epi64(k, nyolc);
@@ -134,9 +131,18 @@ struct Avx2 {
       } else {
         // Nine to sixteen bytes: the last eight, and the rest from the start, whose shift is 64 or
         // more, giving 0, in the lanes of eight bytes or fewer. Longer lanes are read one at a
-        // time.
-        const __m256i vege = _mm256_setr_epi64x(szo(vegen(s[0])), szo(vegen(s[1])),
-                                                szo(vegen(s[2])), szo(vegen(s[3])));
+        // time. With a '\r' at the end, the eight before it, and one byte less.
+        __m256i vege = _mm256_setr_epi64x(szo(vegen(s[0])), szo(vegen(s[1])), szo(vegen(s[2])),
+                                          szo(vegen(s[3])));
+        if (const __m256i cr = _mm256_and_si256(
+                hosszu, _mm256_cmpeq_epi64(_mm256_srli_epi64(vege, 56), _mm256_set1_epi64x('\r')));
+            _mm256_testz_si256(cr, cr) == 0) {
+          vege = _mm256_blendv_epi8(vege,
+                                    _mm256_setr_epi64x(szo(vegen(s[0]) - 1), szo(vegen(s[1]) - 1),
+                                                       szo(vegen(s[2]) - 1), szo(vegen(s[3]) - 1)),
+                                    cr);
+          k = _mm256_add_epi64(k, cr);
+        }
         also8 = _mm256_blendv_epi8(also8, _mm256_sub_epi8(vege, nullak), hosszu);
         const __m256i felso8 = _mm256_sllv_epi64(
             eleje, _mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(16), k), 3));

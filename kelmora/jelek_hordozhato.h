@@ -17,16 +17,20 @@ struct Hordozhato : kotegolvaso::Egyesevel {
     return ~(((v & also7) + also7) | v) & ~also7;
   }
 
-  static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *maszk) {
+  // Bit 7 of byte j moves to bit 56 + j; no other product reaches bits 56 to 63.
+  static std::uint64_t Bitek(std::uint64_t t) { return (t * 0x0002040810204081u) >> 56; }
+
+  static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv) {
     for (std::size_t i = 0; i < szavak; ++i, p += 64) {
-      std::uint64_t m = 0;
+      std::uint64_t mp = 0;
+      std::uint64_t ms = 0;
       for (std::size_t k = 0; k < 8; ++k) {
         const std::uint64_t w = KisVeguSzo(p + 8 * k);
-        const std::uint64_t t = Egyezik(w, azonositoVege) | Egyezik(w, rekordVege);
-        // Bit 7 of byte j moves to bit 56 + j; no other product reaches bits 56 to 63.
-        m |= ((t * 0x0002040810204081u) >> 56) << (8 * k);
+        mp |= Bitek(Egyezik(w, azonositoVege)) << (8 * k);
+        ms |= Bitek(Egyezik(w, rekordVege)) << (8 * k);
       }
-      maszk[i] = m;
+      pv[i] = mp;
+      sv[i] = ms;
     }
   }
 };

@@ -12,16 +12,17 @@ inline constexpr char rekordVege = '\n';
 // The batch reader looks at most this many bytes ahead.
 inline constexpr std::size_t szegmens = 4096;
 
-// A stretch of the segment: an identifier, or a balance text without a '\r' before its line feed.
+// A stretch of the segment: an identifier, or a balance text up to its line feed.
 struct Szakasz {
   std::uint32_t eleje;
   std::uint32_t hossz;
 };
 
 // The room a batch needs: for its records (a record takes three bytes at least), and for the
-// places of the separators of a segment, with one before it and a word's worth after it.
+// places of the separators of a segment, each kind at every other place, with one before them and
+// a few written ahead.
 inline constexpr std::size_t kotegRekordok = szegmens / 3 + 1;
-inline constexpr std::size_t kotegHelyek = szegmens + 65;
+inline constexpr std::size_t kotegHelyek = 2 * szegmens + 32;
 
 // The records of a batch, each array with room for kotegRekordok, and the reader's own room for
 // kotegHelyek places.

@@ -1,72 +1,79 @@
 #pragma once
 // The batch reader, written once against a kernel K, a type with
-//   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *maszk);
-//     bit k of maszk[i] is set when p[64 * i + k] is a separator; 64 * szavak bytes are readable;
+//   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv);
+//     bit k of pv[i] is set when p[64 * i + k] is an azonositoVege, of sv[i] when it is a
+//     rekordVege; 64 * szavak bytes are readable;
+//   template <unsigned lepes>
 //   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki);
 //     as kotegolvaso::Kiterit;
-//   static std::size_t Negyesek(const char *p, const std::uint32_t *h, std::size_t n,
-//                               Szakasz *az, Szakasz *sz);
-//     pairs the places h[0, n) into records of the common form (one ';', then one line feed),
-//     four at a time while it can, as Olvas does one at a time, and returns how many it wrote;
-//     h[-1] + 1 is where the first record starts;
+//   static std::size_t Negyesek(const std::uint32_t *h, std::size_t n, Szakasz *az, Szakasz *sz);
+//     as Parok, four records at a time while all four are in the common form; returns how many it
+//     wrote, a multiple of four;
 //   static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
 //     egyl[i] = EgyenlegSzovegbol(p, sz[i]) for i < n.
-// Balance texts are without a '\r' before their line feed.
 // Egyesevel below gives the last three, one record at a time.
 // Only the kernel headers and jelek.cpp include it.
 
 #include "egyenleg.h"
 #include "koteg.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 
 namespace kotegolvaso {
 
-// The places alap + k of the set bits k of m, in order, at ki; returns their count. A word of a
-// customer file holds about seven, so the first eight are written without a test, which would
-// mispredict: once m is 0, the places written lie past the count, to be overwritten or ignored.
-// The top bit keeps the compiler from testing for 0 itself; it is the last place either way.
+// The places alap + k of the set bits k of m, in order, at ki[0], ki[lepes], ki[2 * lepes] and
+// on; returns their count. A word of a customer file holds about seven separators, half of each
+// kind, so the first 8 / lepes are written without a test, which would mispredict: once m is 0,
+// the places written lie past the count, to be overwritten or ignored. The top bit keeps the
+// compiler from testing for 0 itself; it is the last place either way.
+template <unsigned lepes>
 inline std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
   const auto db = static_cast<std::uint32_t>(std::popcount(m));
   constexpr std::uint64_t felso = std::uint64_t{1} << 63;
-  for (unsigned k = 0; k < 8; ++k) {
-    ki[k] = alap + static_cast<std::uint32_t>(std::countr_zero(m | felso));
+  constexpr unsigned elore = 8 / lepes;
+  for (unsigned k = 0; k < elore; ++k) {
+    ki[lepes * k] = alap + static_cast<std::uint32_t>(std::countr_zero(m | felso));
     m &= m - 1;
   }
-  for (unsigned k = 8; m != 0; ++k) {
-    ki[k] = alap + static_cast<std::uint32_t>(std::countr_zero(m));
+  for (unsigned k = elore; m != 0; ++k) {
+    ki[lepes * k] = alap + static_cast<std::uint32_t>(std::countr_zero(m));
     m &= m - 1;
   }
   return db;
 }
 
-// Writes the places of the separators among the hossz bytes from p into helyek, in order, and
-// returns their count. The bytes from p up to the next multiple of 64 past hossz are readable, and
-// helyek has room for hossz + 64 places.
-template <class K>
-inline std::uint32_t Helyek(const char *p, std::uint32_t hossz, std::uint32_t *helyek) {
-  std::uint64_t maszk[szegmens / 64];
-  const std::uint32_t szavak = (hossz + 63) / 64;
-  K::Maszkok(p, szavak, maszk);
-  if (hossz % 64 != 0)
-    maszk[szavak - 1] &= (std::uint64_t{1} << (hossz % 64)) - 1;
-  std::uint32_t n = 0;
-  for (std::uint32_t i = 0; i < szavak; ++i)
-    n += K::Kiterit(maszk[i], 64 * i, helyek + n);
-  return n;
+// Above every place, as a signed number too.
+inline constexpr std::uint32_t hatar = 0x7FFFFFFF;
+
+// Whether record r of the pairing list h is in the common form: it starts after the line feed
+// h[2r - 1], its ';' h[2r] comes later, after one byte at least, its line feed h[2r + 1] after
+// that, and the next ';' h[2r + 2] after the line feed. As both kinds are listed in order, the
+// record then holds one ';' and one line feed.
+inline bool Kozos(const std::uint32_t *h, std::size_t r) {
+  const std::uint32_t *const q = h + 2 * r;
+  return (q[-1] + 1 < q[0]) & (q[0] < q[1]) & (q[1] < q[2]);
 }
 
-// The balance of the text sz of the segment at p, which a line feed follows, or a '\r' and a line
-// feed; 16 bytes after it are readable.
+// Writes record r of the pairing list h, which is in the common form, as identifier and text.
+inline void Rekord(const std::uint32_t *h, std::size_t r, Szakasz *az, Szakasz *sz) {
+  const std::uint32_t *const q = h + 2 * r;
+  const std::uint32_t kezdet = q[-1] + 1;
+  az[r] = {kezdet, q[0] - kezdet};
+  sz[r] = {q[0] + 1, q[1] - q[0] - 1};
+}
+
+// The balance of the text sz of the segment at p, which a line feed follows; 16 bytes after it
+// are readable. A '\r' at its end never changes the value.
 inline int EgyenlegSzovegbol(const char *p, Szakasz sz) {
   const char *t = p + sz.eleje;
+  const std::uint32_t hossz = sz.hossz - (sz.hossz != 0 && t[sz.hossz - 1] == '\r' ? 1 : 0);
   int egyl = 0;
-  if (KozosEgyenleg(t, sz.hossz, egyl))
+  if (KozosEgyenleg(t, hossz, egyl))
     return egyl;
-  const char *e = t + sz.hossz;
-  return Egyenleg(t, e + (*e == '\r' ? 1 : 0));
+  return Egyenleg(t, t + sz.hossz);
 }
 
 // Egyenlegek one text at a time.
@@ -78,12 +85,12 @@ inline void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t 
 // The parts of a kernel that take one record at a time, for the kernels without a vector pairing
 // and balance parse of their own.
 struct Egyesevel {
+  template <unsigned lepes>
   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
-    return kotegolvaso::Kiterit(m, alap, ki);
+    return kotegolvaso::Kiterit<lepes>(m, alap, ki);
   }
 
-  static std::size_t Negyesek(const char *, const std::uint32_t *, std::size_t, Szakasz *,
-                              Szakasz *) {
+  static std::size_t Negyesek(const std::uint32_t *, std::size_t, Szakasz *, Szakasz *) {
     return 0;
   }
 
@@ -92,60 +99,93 @@ struct Egyesevel {
   }
 };
 
-// The separators of one record are found by their places, not by a chain of searches, so that
-// records overlap in the processor. Most records have one separator of each kind, in that order;
-// a line feed in an identifier or a ';' in a balance text only takes the inner loops. The balances
-// follow, all at once.
-template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
-  // A line feed before the segment, so that every record starts after one.
-  koteg.helyek[0] = ~std::uint32_t{0};
-  std::uint32_t *const h = koteg.helyek + 1;
-  const std::uint32_t n = Helyek<K>(p, static_cast<std::uint32_t>(hossz), h);
-  std::size_t db = 0;       // records so far
-  std::uint32_t kezdet = 0; // where the next record starts
-  std::uint32_t j = 0;      // the next place in h
+// The records from kezdet on of the hossz bytes at p, by the places of their separators in order,
+// which the separator masks pv and sv give: the rules whole, for what the pairing list does not
+// take. Adds them to koteg from record db on; returns where the next record starts.
+template <class K>
+std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv,
+                     const std::uint64_t *sv, std::uint32_t kezdet, Koteg &koteg) {
+  std::uint32_t *const h = koteg.helyek;
+  std::uint32_t n = 0;
+  const std::uint32_t szavak = (hossz + 63) / 64;
+  for (std::uint32_t i = kezdet / 64; i < szavak; ++i) {
+    std::uint64_t m = pv[i] | sv[i];
+    if (i == kezdet / 64)
+      m &= ~std::uint64_t{0} << (kezdet % 64);
+    n += K::template Kiterit<1>(m, 64 * i, h + n);
+  }
+  std::size_t db = koteg.db;
+  std::uint32_t j = 0; // the next place in h
   while (j + 1 < n) {
-    if (const std::size_t negy =
-            K::Negyesek(p, h + j, n - j, koteg.azonositok + db, koteg.szovegek + db);
-        negy != 0) {
-      db += negy;
-      j += 2 * static_cast<std::uint32_t>(negy);
-      kezdet = h[j - 1] + 1;
-      continue;
+    std::uint32_t pvh = h[j];
+    while (p[pvh] != azonositoVege && ++j < n)
+      pvh = h[j];
+    if (j == n)
+      break;
+    if (pvh == kezdet) {
+      koteg.adatvege = true;
+      break;
     }
-    std::uint32_t pv = h[j];
-    std::uint32_t sv = h[j + 1];
-    j += 2;
-    if ((p[pv] != azonositoVege) | (p[sv] != rekordVege) | (pv == kezdet)) {
-      j -= 2;
-      while (p[pv] != azonositoVege && ++j < n)
-        pv = h[j];
-      if (j == n)
-        break;
-      if (pv == kezdet) {
-        koteg.adatvege = true;
-        break;
-      }
-      if (++j == n)
-        break;
-      sv = h[j];
-      while (p[sv] != rekordVege && ++j < n)
-        sv = h[j];
-      if (j == n)
-        break;
-      ++j;
-    }
-    koteg.azonositok[db] = {kezdet, pv - kezdet};
-    // A '\r' before the line feed never changes the value. With an empty text it reads the ';'.
-    koteg.szovegek[db] = {pv + 1, sv - pv - 1 - static_cast<std::uint32_t>(p[sv - 1] == '\r')};
+    if (++j == n)
+      break;
+    std::uint32_t svh = h[j];
+    while (p[svh] != rekordVege && ++j < n)
+      svh = h[j];
+    if (j == n)
+      break;
+    ++j;
+    koteg.azonositok[db] = {kezdet, pvh - kezdet};
+    // With an empty text it reads the ';'.
+    koteg.szovegek[db] = {pvh + 1, svh - pvh - 1};
     ++db;
-    kezdet = sv + 1;
+    kezdet = svh + 1;
   }
   // A last place alone, where j + 1 == n, is an empty identifier's ';' or needs the next segment.
   if (j + 1 == n && p[h[j]] == azonositoVege && h[j] == kezdet)
     koteg.adatvege = true;
-  K::Egyenlegek(p, koteg.szovegek, koteg.egyenlegek, db);
   koteg.db = db;
+  return kezdet;
+}
+
+// Most records have one separator of each kind, in that order. The places of the ';' are listed
+// at the even places of the pairing list, those of the line feeds at the odd ones, so that record
+// r has its own at 2r and 2r + 1 as long as every record before it is in that form; those are
+// paired without looking at a byte. The first record that is not, and the rest of the segment,
+// go to Rendre. The balances follow, all at once.
+template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
+  const auto h32 = static_cast<std::uint32_t>(hossz);
+  const std::uint32_t szavak = (h32 + 63) / 64;
+  std::uint64_t pv[szegmens / 64];
+  std::uint64_t sv[szegmens / 64];
+  K::Maszkok(p, szavak, pv, sv);
+  if (h32 % 64 != 0) {
+    const std::uint64_t bent = (std::uint64_t{1} << (h32 % 64)) - 1;
+    pv[szavak - 1] &= bent;
+    sv[szavak - 1] &= bent;
+  }
+  // A line feed before the segment, so that every record starts after one.
+  koteg.helyek[0] = ~std::uint32_t{0};
+  std::uint32_t *const h = koteg.helyek + 1;
+  std::uint32_t npv = 0;
+  std::uint32_t nsv = 0;
+  for (std::uint32_t i = 0; i < szavak; ++i) {
+    npv += K::template Kiterit<2>(pv[i], 64 * i, h + 2 * npv);
+    nsv += K::template Kiterit<2>(sv[i], 64 * i, h + 2 * nsv + 1);
+  }
+  const std::uint32_t parok = std::min(npv, nsv);
+  // The last record's check reads the next ';', if there is one.
+  if (npv == parok)
+    h[2 * parok] = hatar;
+  std::size_t db = K::Negyesek(h, parok, koteg.azonositok, koteg.szovegek);
+  while (db < parok && Kozos(h, db)) {
+    Rekord(h, db, koteg.azonositok, koteg.szovegek);
+    ++db;
+  }
+  koteg.db = db;
+  std::uint32_t kezdet = koteg.helyek[2 * db] + 1;
+  if (kezdet < h32)
+    kezdet = Rendre<K>(p, h32, pv, sv, kezdet, koteg);
+  K::Egyenlegek(p, koteg.szovegek, koteg.egyenlegek, koteg.db);
   koteg.olvasva = kezdet;
 }
 
