@@ -161,6 +161,9 @@ int main(int argc, char **argv) {
     if (!elozo.empty())
       v.push_back({"previous kelmora", {elozo}, nev, ki, {}});
   }
+  // Written out now, so that the kernel's write-back of the new files does not take the processor
+  // during the races.
+  sync();
   const fs::path tipikusFajl = v[1].argv[2];
   const std::string awk = Awk();
   const std::vector<std::string> kerdes = {

@@ -4,6 +4,8 @@
 #include "konzol.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -40,9 +42,14 @@ void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-valu
   x.open(fname);
   if (x.fail())
     HibasFajl();
+  std::error_code hiba;
+  szabalyos = std::filesystem::is_regular_file(fname, hiba);
 }
 
-void felsorolo::Zar() { x.close(); }
+void felsorolo::Zar() {
+  elore.Leallit();
+  x.close();
+}
 
 // The batch is empty: reads the next one, or the next record by the general rules.
 void felsorolo::KovetkezoKoteg() {
@@ -78,15 +85,30 @@ void felsorolo::KovetkezoKoteg() {
 bool felsorolo::Tolt() {
   if (elfogyott)
     return false;
-  if (puffer.size() != elotag + blokkmeret + tartalek)
-    puffer.resize(elotag + blokkmeret + tartalek);
-  char *const blokk = puffer.data() + elotag;
-  x.read(blokk, static_cast<std::streamsize>(blokkmeret));
-  if (x.bad())
-    HibasFajl();
-  const auto n = static_cast<std::size_t>(x.gcount());
-  blokk[n] = rekordVege;
-  eleje = blokk;
+  // A thread pays off from blocks of a segment on.
+  if (!kezdve) {
+    kezdve = true;
+    if (szabalyos && blokkmeret >= szegmens)
+      elore.Indit(x, blokkmeret, elotag, tartalek);
+  }
+  std::size_t n = 0;
+  if (elore.Fut()) {
+    const Eloolvaso::Blokk b = elore.Kovetkezo();
+    if (b.hiba)
+      HibasFajl();
+    eleje = b.adat;
+    n = b.hossz;
+  } else {
+    if (puffer.size() != elotag + blokkmeret + tartalek)
+      puffer.resize(elotag + blokkmeret + tartalek);
+    char *const blokk = puffer.data() + elotag;
+    x.read(blokk, static_cast<std::streamsize>(blokkmeret));
+    if (x.bad())
+      HibasFajl();
+    n = static_cast<std::size_t>(x.gcount());
+    blokk[n] = rekordVege;
+    eleje = blokk;
+  }
   vege = eleje + n;
   if (n < blokkmeret)
     elfogyott = true;

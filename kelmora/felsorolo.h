@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eloolvaso.h"
 #include "koteg.h"
 
 #include <array>
@@ -46,6 +47,9 @@ protected:
   // Kernelek(), before the first read step.
   std::size_t blokkmeret = std::size_t{1} << 18;
   Kotegolvaso kotegolvaso = Kernelek().front().olvas;
+  // Whether every read of x returns, as a regular file's do: then blocks of a segment or more are
+  // read ahead in a thread. Nyit sets it; a subclass may, before the first read step.
+  bool szabalyos = false;
 
 private:
   void KovetkezoKoteg();
@@ -75,6 +79,9 @@ private:
   std::size_t kovetkezo = 0;       // the batch's next record to hand out
   std::size_t kotegdb = 0;         // the number of its records
   std::string atnyulo;             // an identifier that crosses a block end
+  bool kezdve = false;             // the first block has been asked for
+  // Declared after x, so that it stops before x closes.
+  Eloolvaso elore;
 };
 
 // Identifiers in a file tend to share one length, and then a plain copy is enough: for 8 to 16

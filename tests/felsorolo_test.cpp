@@ -11,9 +11,10 @@
 
 namespace {
 
-// Small sizes put every rule at a block end; 8 and 9 meet the word-at-a-time search.
+// Small sizes put every rule at a block end; 8 and 9 meet the word-at-a-time search. From 4096 on,
+// a file is read a block ahead in a thread.
 constexpr std::size_t teljesBlokk = std::size_t{1} << 18;
-const std::vector<std::size_t> blokkmeretek = {1, 2, 3, 7, 8, 9, 16, 64, teljesBlokk};
+const std::vector<std::size_t> blokkmeretek = {1, 2, 3, 7, 8, 9, 16, 64, 4096, teljesBlokk};
 
 struct RekordEset {
   const char *nev;
@@ -196,14 +197,16 @@ private:
 };
 
 TEST(FelsoroloHiba, OlvasasiHibaHibasFajlKent) {
-  EXPECT_EXIT(
-      {
-        hibasforras forras("A;5\nB;");
-        probafelsorolo t(2);
-        t.Forras(&forras);
-        Mind(t);
-      },
-      testing::ExitedWithCode(1), "^Hibas fajl\n$");
+  for (const bool szalban : {false, true})
+    EXPECT_EXIT(
+        {
+          hibasforras forras("A;5\nB;");
+          probafelsorolo t(szalban ? teljesBlokk : 2);
+          t.Forras(&forras, szalban);
+          Mind(t);
+        },
+        testing::ExitedWithCode(1), "^Hibas fajl\n$")
+        << (szalban ? "read ahead in a thread" : "read in place");
 }
 
 // The C string of the name would be "ugyfelek.txt", a file that exists.

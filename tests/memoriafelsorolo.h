@@ -15,7 +15,11 @@ public:
     blokkmeret = meret;
     kotegolvaso = k;
   }
-  void Forras(std::streambuf *b) { static_cast<std::istream &>(x).rdbuf(b); }
+  // The stream buffer is read as a regular file is, a block ahead in a thread, when szalban.
+  void Forras(std::streambuf *b, bool szalban = false) {
+    static_cast<std::istream &>(x).rdbuf(b);
+    szabalyos = szalban;
+  }
 };
 
 inline Rekordok Mind(felsorolo &t) {

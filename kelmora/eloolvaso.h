@@ -1,0 +1,65 @@
+#pragma once
+// Reads a stream ahead in a thread of its own, block by block, so that reading the next block
+// overlaps with the records of this one. Only for files whose reads always return, as regular
+// files do: stopping waits for the read under way.
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <istream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class Eloolvaso {
+public:
+  struct Blokk {
+    char *adat;        // the block's bytes, then a rekordVege, then tartalek - 1 readable bytes
+    std::size_t hossz; // below the block size at the end of the data
+    bool hiba;         // the read failed
+  };
+
+  Eloolvaso() = default;
+  Eloolvaso(const Eloolvaso &) = delete;
+  Eloolvaso &operator=(const Eloolvaso &) = delete;
+  ~Eloolvaso() { Leallit(); }
+
+  // Starts reading x in blocks of meret bytes, each with elotag bytes of room before it and
+  // tartalek after it. x is the thread's alone until Leallit. When no thread can be started, Fut
+  // stays false.
+  void Indit(std::istream &x, std::size_t meret, std::size_t elotag, std::size_t tartalek);
+
+  bool Fut() const { return szal.joinable(); }
+
+  // The next block, once read; the block handed out before goes back to the thread. Rethrows what
+  // the thread threw. After a block that ends the data (short, or failed) it must not be called.
+  Blokk Kovetkezo();
+
+  // Stops the thread and waits for it.
+  void Leallit();
+
+private:
+  void Olvas();
+
+  // Enough that the thread can read one block while two wait; as many more would not help.
+  static constexpr std::size_t darab = 3;
+
+  struct Hely {
+    std::vector<char> puffer;
+    std::size_t hossz = 0;
+    bool hiba = false;
+    bool tele = false; // read and not yet given back: the main thread's; otherwise the reader's
+    std::exception_ptr kivetel; // what the thread threw reading it
+  };
+
+  std::istream *x = nullptr;
+  std::size_t meret = 0;
+  std::size_t elotag = 0;
+  Hely helyek[darab];
+  std::size_t kovetkezo = 0; // the next block to hand out
+  bool kiadott = false;      // the block before it is handed out
+  bool leall = false;        // asks the thread to stop
+  std::mutex zar;
+  std::condition_variable valtozott;
+  std::thread szal;
+};
