@@ -20,17 +20,17 @@
 namespace {
 
 #ifdef KELMORA_AVX2
-// The batch reader built whole for the machines with AVX-512 and its byte compress (VBMI2).
-KELMORA_AVX512_CEL __attribute__((flatten)) void OlvasAvx512(const char *p, std::size_t hossz,
-                                                             Koteg &k) {
-  kotegolvaso::Olvas<Avx512>(p, hossz, k);
-}
-
 // The batch reader built whole for the machines with AVX2, which all have the bit instructions it
 // uses too; flatten makes the compiler inline everything it calls into this one function.
 KELMORA_AVX2_CEL __attribute__((flatten)) void OlvasAvx2(const char *p, std::size_t hossz,
                                                          Koteg &k) {
   kotegolvaso::Olvas<Avx2>(p, hossz, k);
+}
+
+// The same for the machines with AVX-512 and its byte compress (VBMI2).
+KELMORA_AVX512_CEL __attribute__((flatten)) void OlvasAvx512(const char *p, std::size_t hossz,
+                                                             Koteg &k) {
+  kotegolvaso::Olvas<Avx512>(p, hossz, k);
 }
 #endif
 
