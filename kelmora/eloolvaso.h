@@ -24,10 +24,10 @@ public:
   Eloolvaso &operator=(const Eloolvaso &) = delete;
   ~Eloolvaso() { Leallit(); }
 
-  // Starts reading x in blocks of meret bytes, each with elotag bytes of room before it and
-  // tartalek after it. x is the thread's alone until Leallit. When no thread can be started, Fut
+  // Starts reading be in blocks of blokk bytes, each with elo bytes of room before it and
+  // tartalek after it. be is the thread's alone until Leallit. When no thread can be started, Fut
   // stays false.
-  void Indit(std::istream &x, std::size_t meret, std::size_t elotag, std::size_t tartalek);
+  void Indit(std::istream &be, std::size_t blokk, std::size_t elo, std::size_t tartalek);
 
   bool Fut() const { return szal.joinable(); }
 

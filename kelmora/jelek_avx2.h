@@ -38,11 +38,11 @@ struct Avx2 {
                                                 std::uint32_t *ki) {
     const auto db = static_cast<std::uint32_t>(_mm_popcnt_u64(m));
     constexpr unsigned elore = 8 / lepes;
-    for (unsigned k = 0; k < elore; ++k) {
+    for (std::size_t k = 0; k < elore; ++k) {
       ki[lepes * k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
       m = _blsr_u64(m);
     }
-    for (unsigned k = elore; m != 0; ++k) {
+    for (std::size_t k = elore; m != 0; ++k) {
       ki[lepes * k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
       m = _blsr_u64(m);
     }

@@ -27,7 +27,7 @@ struct Avx512 : Avx2 {
   // The 16 bytes from byte 16 * j of v; j is known once the callers' loops are unrolled, as the
   // extract needs. Here and in the widenings the zero-masked forms, with every lane: GCC 12 takes
   // the unmasked ones' unused operand for uninitialised.
-  KELMORA_AVX512_CEL static __m128i Negyed(__m512i v, unsigned j) {
+  KELMORA_AVX512_CEL static __m128i Negyed(__m512i v, std::size_t j) {
     switch (j) {
     case 0:
       return _mm512_maskz_extracti32x4_epi32(0xF, v, 0);
@@ -56,14 +56,14 @@ struct Avx512 : Avx2 {
     const auto db = static_cast<std::uint32_t>(_mm_popcnt_u64(m));
     if constexpr (lepes == 1) {
       const __m512i a = _mm512_set1_epi32(static_cast<int>(alap));
-      for (unsigned j = 0; j < 4 && 16 * j < db; ++j)
+      for (std::size_t j = 0; j < 4 && 16 * j < db; ++j)
         _mm512_storeu_si512(
             ki + 16 * j,
             _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xFFFF, Negyed(helyek, j)), a));
     } else {
       const __m512i a = _mm512_set1_epi64(alap);
       constexpr __mmask16 also = 0x5555; // the low half of each 64-bit lane
-      for (unsigned j = 0; j < 8 && 8 * j < db; ++j) {
+      for (std::size_t j = 0; j < 8 && 8 * j < db; ++j) {
         const __m128i negyed = Negyed(helyek, j / 2);
         _mm512_mask_storeu_epi32(
             ki + 16 * j, also,

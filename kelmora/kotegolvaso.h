@@ -34,11 +34,11 @@ inline std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t 
   const auto db = static_cast<std::uint32_t>(std::popcount(m));
   constexpr std::uint64_t felso = std::uint64_t{1} << 63;
   constexpr unsigned elore = 8 / lepes;
-  for (unsigned k = 0; k < elore; ++k) {
+  for (std::size_t k = 0; k < elore; ++k) {
     ki[lepes * k] = alap + static_cast<std::uint32_t>(std::countr_zero(m | felso));
     m &= m - 1;
   }
-  for (unsigned k = elore; m != 0; ++k) {
+  for (std::size_t k = elore; m != 0; ++k) {
     ki[lepes * k] = alap + static_cast<std::uint32_t>(std::countr_zero(m));
     m &= m - 1;
   }
@@ -54,7 +54,7 @@ inline constexpr std::uint32_t hatar = 0x7FFFFFFF;
 // record then holds one ';' and one line feed.
 inline bool Kozos(const std::uint32_t *h, std::size_t r) {
   const std::uint32_t *const q = h + 2 * r;
-  return (q[-1] + 1 < q[0]) & (q[0] < q[1]) & (q[1] < q[2]);
+  return q[-1] + 1 < q[0] && q[0] < q[1] && q[1] < q[2];
 }
 
 // Writes record r of the pairing list h, which is in the common form, as identifier and text.
@@ -166,13 +166,13 @@ template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
   // A line feed before the segment, so that every record starts after one.
   koteg.helyek[0] = ~std::uint32_t{0};
   std::uint32_t *const h = koteg.helyek + 1;
-  std::uint32_t npv = 0;
-  std::uint32_t nsv = 0;
+  std::size_t npv = 0;
+  std::size_t nsv = 0;
   for (std::uint32_t i = 0; i < szavak; ++i) {
     npv += K::template Kiterit<2>(pv[i], 64 * i, h + 2 * npv);
     nsv += K::template Kiterit<2>(sv[i], 64 * i, h + 2 * nsv + 1);
   }
-  const std::uint32_t parok = std::min(npv, nsv);
+  const std::size_t parok = std::min(npv, nsv);
   // The last record's check reads the next ';', if there is one.
   if (npv == parok)
     h[2 * parok] = hatar;
