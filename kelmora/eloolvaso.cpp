@@ -23,7 +23,9 @@ void Eloolvaso::Olvas() {
     Hely &h = helyek[i];
     {
       std::unique_lock lakat(zar);
-      valtozott.wait(lakat, [&] { return leall || !h.tele; });
+      olvasoVar = true;
+      szabad.wait(lakat, [&] { return leall || !h.tele; });
+      olvasoVar = false;
       if (leall)
         return;
     }
@@ -39,14 +41,17 @@ void Eloolvaso::Olvas() {
     } catch (...) {
       e = std::current_exception();
     }
+    bool ebreszt = false;
     {
       const std::lock_guard lakat(zar);
       h.hossz = n;
       h.hiba = hiba;
       h.tele = true;
       h.kivetel = e;
+      ebreszt = foVar;
     }
-    valtozott.notify_all();
+    if (ebreszt)
+      olvasott.notify_one();
     if (hiba || e || n < meret)
       return;
   }
@@ -56,10 +61,16 @@ Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
   std::unique_lock lakat(zar);
   if (kiadott) {
     helyek[(kovetkezo + darab - 1) % darab].tele = false;
-    valtozott.notify_all();
+    if (olvasoVar) {
+      lakat.unlock();
+      szabad.notify_one();
+      lakat.lock();
+    }
   }
   Hely &h = helyek[kovetkezo];
-  valtozott.wait(lakat, [&] { return h.tele; });
+  foVar = true;
+  olvasott.wait(lakat, [&] { return h.tele; });
+  foVar = false;
   if (h.kivetel)
     std::rethrow_exception(h.kivetel);
   kiadott = true;
@@ -74,6 +85,6 @@ void Eloolvaso::Leallit() {
     const std::lock_guard lakat(zar);
     leall = true;
   }
-  valtozott.notify_all();
+  szabad.notify_one();
   szal.join();
 }

@@ -59,7 +59,11 @@ private:
   std::size_t kovetkezo = 0; // the next block to hand out
   bool kiadott = false;      // the block before it is handed out
   bool leall = false;        // asks the thread to stop
+  // Each side wakes the other only when it waits: a wake-up per block costs thread switches.
+  bool foVar = false;     // the main thread waits for a block
+  bool olvasoVar = false; // the thread waits for a block to be given back
   std::mutex zar;
-  std::condition_variable valtozott;
+  std::condition_variable olvasott; // a block has been read
+  std::condition_variable szabad;   // a block has been given back, or the thread is to stop
   std::thread szal;
 };
