@@ -64,9 +64,9 @@ private:
   static constexpr std::size_t elotag = 8;
   static constexpr std::size_t tartalek = 64;
 
-  std::vector<char> puffer;    // room, a block, then the sentinel and more room
-  const char *eleje = nullptr; // next byte in puffer that no reader has taken
-  const char *vege = nullptr;  // end of valid bytes in puffer
+  std::vector<char> puffer;    // room, a block read in place, then the sentinel and more room
+  const char *eleje = nullptr; // next byte of the block that no reader has taken
+  const char *vege = nullptr;  // end of the block's valid bytes
   bool elfogyott = false;      // x has reported the end of its data
   bool adatvege = false;       // the batch reader has met an empty identifier
   // A batch's identifiers, balance texts and balances, and the batch reader's room; in the object
