@@ -30,7 +30,8 @@ enum Status { norm = 0, abnorm = 1 };
 // takes one record at a time, across block ends, at any length. The batch reader (kotegolvaso.h)
 // takes the records that end in the next few KiB of a block, finding their separators from a
 // kernel's bit masks; a record that does not end there it hands on to the general reader. The read
-// step hands out the batch one record at a time.
+// step hands out the batch one record at a time. A regular file is read a block ahead in a thread
+// of its own (eloolvaso.h).
 class felsorolo {
 public:
   void Nyit(std::string fname);
