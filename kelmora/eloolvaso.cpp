@@ -2,20 +2,24 @@
 
 #include "koteg.h"
 
+#include <new>
 #include <system_error>
 
 void Eloolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t elo, std::size_t tartalek) {
   x = &be;
   meret = blokk;
   elotag = elo;
-  // Allocated here, so that running out of memory shows in the main thread.
-  for (Hely &h : helyek)
-    h.puffer.resize(elotag + meret + tartalek);
+  // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
+    for (Hely &h : helyek)
+      h.puffer.resize(elotag + meret + tartalek);
     szal = std::thread(&Eloolvaso::Olvas, this);
+  } catch (const std::bad_alloc &) {
   } catch (const std::system_error &) {
-    // The caller reads the stream itself.
   }
+  if (!szal.joinable())
+    for (Hely &h : helyek)
+      std::vector<char>().swap(h.puffer);
 }
 
 void Eloolvaso::Olvas() {

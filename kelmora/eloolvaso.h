@@ -25,8 +25,8 @@ public:
   ~Eloolvaso() { Leallit(); }
 
   // Starts reading be in blocks of blokk bytes, each with elo bytes of room before it and
-  // tartalek after it. be is the thread's alone until Leallit. When no thread can be started, Fut
-  // stays false.
+  // tartalek after it. be is the thread's alone until Leallit. Without the memory for the blocks
+  // or a thread, Fut stays false.
   void Indit(std::istream &be, std::size_t blokk, std::size_t elo, std::size_t tartalek);
 
   bool Fut() const { return szal.joinable(); }
