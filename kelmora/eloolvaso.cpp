@@ -33,30 +33,25 @@ void Eloolvaso::Olvas() {
       if (leall)
         return;
     }
-    std::size_t n = 0;
-    bool hiba = false;
+    Blokk b{h.puffer.data() + elotag, 0, false};
     std::exception_ptr e;
     try {
-      char *const blokk = h.puffer.data() + elotag;
-      x->read(blokk, static_cast<std::streamsize>(meret));
-      hiba = x->bad();
-      n = static_cast<std::size_t>(x->gcount());
-      blokk[n] = rekordVege;
+      b = Beolvas(*x, b.adat, meret);
     } catch (...) {
       e = std::current_exception();
     }
     bool ebreszt = false;
     {
       const std::lock_guard lakat(zar);
-      h.hossz = n;
-      h.hiba = hiba;
+      h.hossz = b.hossz;
+      h.hiba = b.hiba;
       h.tele = true;
       h.kivetel = e;
       ebreszt = foVar;
     }
     if (ebreszt)
       olvasott.notify_one();
-    if (hiba || e || n < meret)
+    if (b.hiba || e || b.hossz < meret)
       return;
   }
 }
@@ -80,6 +75,13 @@ Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
   kiadott = true;
   kovetkezo = (kovetkezo + 1) % darab;
   return {h.puffer.data() + elotag, h.hossz, h.hiba};
+}
+
+Eloolvaso::Blokk Eloolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk) {
+  be.read(p, static_cast<std::streamsize>(blokk));
+  const auto n = static_cast<std::size_t>(be.gcount());
+  p[n] = rekordVege;
+  return {p, n, be.bad()};
 }
 
 void Eloolvaso::Leallit() {

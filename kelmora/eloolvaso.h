@@ -38,6 +38,10 @@ public:
   // Stops the thread and waits for it.
   void Leallit();
 
+  // Reads up to blokk bytes of be to p and puts a rekordVege after them: the one read of a block,
+  // in place or in the thread.
+  static Blokk Beolvas(std::istream &be, char *p, std::size_t blokk);
+
 private:
   void Olvas();
 

@@ -91,24 +91,18 @@ bool felsorolo::Tolt() {
     if (szabalyos && blokkmeret >= szegmens)
       elore.Indit(x, blokkmeret, elotag, tartalek);
   }
-  std::size_t n = 0;
+  Eloolvaso::Blokk b{};
   if (elore.Fut()) {
-    const Eloolvaso::Blokk b = elore.Kovetkezo();
-    if (b.hiba)
-      HibasFajl();
-    eleje = b.adat;
-    n = b.hossz;
+    b = elore.Kovetkezo();
   } else {
     if (puffer.size() != elotag + blokkmeret + tartalek)
       puffer.resize(elotag + blokkmeret + tartalek);
-    char *const blokk = puffer.data() + elotag;
-    x.read(blokk, static_cast<std::streamsize>(blokkmeret));
-    if (x.bad())
-      HibasFajl();
-    n = static_cast<std::size_t>(x.gcount());
-    blokk[n] = rekordVege;
-    eleje = blokk;
+    b = Eloolvaso::Beolvas(x, puffer.data() + elotag, blokkmeret);
   }
+  if (b.hiba)
+    HibasFajl();
+  const std::size_t n = b.hossz;
+  eleje = b.adat;
   vege = eleje + n;
   if (n < blokkmeret)
     elfogyott = true;

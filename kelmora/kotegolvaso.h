@@ -7,8 +7,8 @@
 //   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki);
 //     as kotegolvaso::Kiterit;
 //   static std::size_t Negyesek(const std::uint32_t *h, std::size_t n, Szakasz *az, Szakasz *sz);
-//     as Parok, four records at a time while all four are in the common form; returns how many it
-//     wrote, a multiple of four;
+//     as Kozos and Rekord do one record at a time, four at a time while all four are in the common
+//     form; returns how many it wrote, a multiple of four;
 //   static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
 //     egyl[i] = EgyenlegSzovegbol(p, sz[i]) for i < n.
 // Egyesevel below gives the last three, one record at a time.
@@ -101,7 +101,7 @@ struct Egyesevel {
 
 // The records from kezdet on of the hossz bytes at p, by the places of their separators in order,
 // which the separator masks pv and sv give: the rules whole, for what the pairing list does not
-// take. Adds them to koteg from record db on; returns where the next record starts.
+// take. Adds them to koteg after its koteg.db records; returns where the next record starts.
 template <class K>
 std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv,
                      const std::uint64_t *sv, std::uint32_t kezdet, Koteg &koteg) {
