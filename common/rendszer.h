@@ -1,10 +1,25 @@
 #pragma once
 
-// What standard C++ cannot tell about the console: one function per question, with a branch for
+#include <cstddef>
+#include <memory>
+
+// What standard C++ cannot tell or ask of the system: one function per question, with a branch for
 // Windows and one for POSIX systems.
 namespace rendszer {
 
 // Whether standard output is a terminal.
 bool KimenetTerminal();
+
+struct TeruletFelszabadito {
+  std::size_t igazitas;
+  void operator()(char *p) const;
+};
+using Terulet = std::unique_ptr<char[], TeruletFelszabadito>;
+
+// n zeroed bytes for a buffer that is used whole; throws std::bad_alloc. From a few hundred KiB
+// on, the room is a whole number of 2 MiB pieces, each aligned, and on Linux advised into huge
+// pages: where the host hands a virtual machine its memory 4 KiB at a time, every fresh page
+// costs a fault of its own, and a huge page takes one.
+Terulet UjTerulet(std::size_t n);
 
 } // namespace rendszer

@@ -8,18 +8,18 @@
 void Eloolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t elo, std::size_t tartalek) {
   x = &be;
   meret = blokk;
-  elotag = elo;
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
-    for (Hely &h : helyek)
-      h.puffer.resize(elotag + meret + tartalek);
+    const std::size_t lepes = elo + meret + tartalek;
+    terulet = rendszer::UjTerulet(darab * lepes);
+    for (std::size_t i = 0; i < darab; ++i)
+      helyek[i].adat = terulet.get() + i * lepes + elo;
     szal = std::thread(&Eloolvaso::Olvas, this);
   } catch (const std::bad_alloc &) {
   } catch (const std::system_error &) {
   }
   if (!szal.joinable())
-    for (Hely &h : helyek)
-      std::vector<char>().swap(h.puffer);
+    terulet.reset();
 }
 
 void Eloolvaso::Olvas() {
@@ -33,7 +33,7 @@ void Eloolvaso::Olvas() {
       if (leall)
         return;
     }
-    Blokk b{h.puffer.data() + elotag, 0, false};
+    Blokk b{h.adat, 0, false};
     std::exception_ptr e;
     try {
       b = Beolvas(*x, b.adat, meret);
@@ -74,7 +74,7 @@ Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
     std::rethrow_exception(h.kivetel);
   kiadott = true;
   kovetkezo = (kovetkezo + 1) % darab;
-  return {h.puffer.data() + elotag, h.hossz, h.hiba};
+  return {h.adat, h.hossz, h.hiba};
 }
 
 Eloolvaso::Blokk Eloolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk) {

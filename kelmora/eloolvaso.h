@@ -3,13 +3,14 @@
 // overlaps with the records of this one. Only for files whose reads always return, as regular
 // files do: stopping waits for the read under way.
 
+#include "rendszer.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <istream>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 class Eloolvaso {
 public:
@@ -49,7 +50,7 @@ private:
   static constexpr std::size_t darab = 3;
 
   struct Hely {
-    std::vector<char> puffer;
+    char *adat = nullptr; // the block's first byte
     std::size_t hossz = 0;
     bool hiba = false;
     bool tele = false; // read and not yet given back: the main thread's; otherwise the reader's
@@ -58,7 +59,7 @@ private:
 
   std::istream *x = nullptr;
   std::size_t meret = 0;
-  std::size_t elotag = 0;
+  rendszer::Terulet terulet; // the blocks one after another, each with its room
   Hely helyek[darab];
   std::size_t kovetkezo = 0; // the next block to hand out
   bool kiadott = false;      // the block before it is handed out

@@ -95,9 +95,9 @@ bool felsorolo::Tolt() {
   if (elore.Fut()) {
     b = elore.Kovetkezo();
   } else {
-    if (puffer.size() != elotag + blokkmeret + tartalek)
-      puffer.resize(elotag + blokkmeret + tartalek);
-    b = Eloolvaso::Beolvas(x, puffer.data() + elotag, blokkmeret);
+    if (!puffer)
+      puffer = rendszer::UjTerulet(elotag + blokkmeret + tartalek);
+    b = Eloolvaso::Beolvas(x, puffer.get() + elotag, blokkmeret);
   }
   if (b.hiba)
     HibasFajl();

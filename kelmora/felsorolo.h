@@ -2,6 +2,7 @@
 
 #include "eloolvaso.h"
 #include "koteg.h"
+#include "rendszer.h"
 
 #include <array>
 #include <cstddef>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <vector>
 
 struct Ugyfel {
   std::string az;
@@ -65,7 +65,7 @@ private:
   static constexpr std::size_t elotag = 8;
   static constexpr std::size_t tartalek = 64;
 
-  std::vector<char> puffer;    // room, a block read in place, then the sentinel and more room
+  rendszer::Terulet puffer;    // room, a block read in place, then the sentinel and more room
   const char *eleje = nullptr; // next byte of the block that no reader has taken
   const char *vege = nullptr;  // end of the block's valid bytes
   bool elfogyott = false;      // x has reported the end of its data
