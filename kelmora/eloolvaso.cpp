@@ -27,9 +27,12 @@ void Eloolvaso::Olvas() {
     Hely &h = helyek[i];
     {
       std::unique_lock lakat(zar);
-      olvasoVar = true;
-      szabad.wait(lakat, [&] { return leall || !h.tele; });
-      olvasoVar = false;
+      if (h.tele) {
+        // The ring is full.
+        olvasoVar = true;
+        szabad.wait(lakat, [&] { return leall || darab - teli >= ujra; });
+        olvasoVar = false;
+      }
       if (leall)
         return;
     }
@@ -46,6 +49,7 @@ void Eloolvaso::Olvas() {
       h.hossz = b.hossz;
       h.hiba = b.hiba;
       h.tele = true;
+      ++teli;
       h.kivetel = e;
       ebreszt = foVar;
     }
@@ -60,7 +64,8 @@ Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
   std::unique_lock lakat(zar);
   if (kiadott) {
     helyek[(kovetkezo + darab - 1) % darab].tele = false;
-    if (olvasoVar) {
+    --teli;
+    if (olvasoVar && darab - teli >= ujra) {
       lakat.unlock();
       szabad.notify_one();
       lakat.lock();

@@ -46,8 +46,11 @@ public:
 private:
   void Olvas();
 
-  // Enough that the thread can read one block while two wait; as many more would not help.
-  static constexpr std::size_t darab = 3;
+  // A ring of blocks. Once it is full, the thread goes on only when half of it has been given
+  // back, so that one wake-up, which costs the main thread a system call and the other processor
+  // an interrupt, reads two blocks: waking it for every block took 3 ms of 50.
+  static constexpr std::size_t darab = 4;
+  static constexpr std::size_t ujra = darab / 2; // free blocks that wake the thread
 
   struct Hely {
     char *adat = nullptr; // the block's first byte
@@ -62,11 +65,12 @@ private:
   rendszer::Terulet terulet; // the blocks one after another, each with its room
   Hely helyek[darab];
   std::size_t kovetkezo = 0; // the next block to hand out
+  std::size_t teli = 0;      // blocks read and not given back
   bool kiadott = false;      // the block before it is handed out
   bool leall = false;        // asks the thread to stop
-  // Each side wakes the other only when it waits: a wake-up per block costs thread switches.
+  // Each side wakes the other only when it waits.
   bool foVar = false;     // the main thread waits for a block
-  bool olvasoVar = false; // the thread waits for a block to be given back
+  bool olvasoVar = false; // the thread waits for blocks to be given back
   std::mutex zar;
   std::condition_variable olvasott; // a block has been read
   std::condition_variable szabad;   // a block has been given back, or the thread is to stop
