@@ -76,55 +76,99 @@ struct Avx512 : Avx2 {
     return db;
   }
 
-  // As Avx2::Egyenlegek, eight texts at a time, by its short path in 64-bit lanes with masks for
-  // the lanes' choices, while all eight are eight bytes or shorter. From the first eight with a
-  // longer one on, the AVX2 kernel reads the rest: a file's balances tend to be of one kind. (A
-  // gather of the eight words, rather than loads, made it slower than the AVX2 kernel on AMD
+  // As Avx2::Nyolc and Avx2::NemJegy, in eight lanes.
+  KELMORA_AVX512_CEL static __m512i Nyolc(__m512i w) {
+    w = _mm512_madd_epi16(_mm512_maddubs_epi16(w, _mm512_set1_epi16(0x010A)),
+                          _mm512_set1_epi32(0x00010064));
+    return _mm512_add_epi64(_mm512_maskz_mul_epu32(mind, w, _mm512_set1_epi64(10000)),
+                            _mm512_maskz_srli_epi64(mind, w, 32));
+  }
+
+  // Bit l is set where lane l of w holds a byte above 9, no digit value.
+  KELMORA_AVX512_CEL static __mmask8 NemJegy(__m512i w) {
+    return _mm512_test_epi64_mask(_mm512_adds_epu8(w, _mm512_set1_epi64(0x7676767676767676)),
+                                  _mm512_set1_epi64(static_cast<long long>(0x8080808080808080u)));
+  }
+
+  // The words at p + hely(t) of the eight texts t from s.
+  template <class Hely>
+  KELMORA_AVX512_CEL static __m512i Szavak(const char *p, const Szakasz *s, Hely hely) {
+    auto szo = [&](std::size_t l) { return static_cast<long long>(KisVeguSzo(p + hely(s[l]))); };
+    return _mm512_maskz_inserti64x4(
+        mind, _mm512_castsi256_si512(_mm256_setr_epi64x(szo(0), szo(1), szo(2), szo(3))),
+        _mm256_setr_epi64x(szo(4), szo(5), szo(6), szo(7)), 1);
+  }
+
+  // As Avx2::Egyenlegek, eight texts at a time, in 64-bit lanes with masks for the lanes' choices.
+  // (A gather of the eight words, rather than loads, made it slower than the AVX2 kernel on AMD
   // Zen 4.)
   KELMORA_AVX512_CEL static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
                                             std::size_t n) {
     const __m512i nyolc = _mm512_set1_epi64(8), nullak = _mm512_set1_epi64(0x3030303030303030);
-    const __m512i felsoBitek = _mm512_set1_epi64(static_cast<long long>(0x8080808080808080u));
-    constexpr __mmask8 mind = 0xFF; // every lane, as in Negyed
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-      const __m512i s = _mm512_loadu_si512(sz + i);
-      // Lane l: the text's length, and below it, in the low half, its start.
-      const __m512i k = _mm512_maskz_srli_epi64(mind, s, 32);
-      if (_mm512_cmpgt_epu64_mask(k, nyolc) != 0)
-        break;
-      auto szo = [p, sz, i](std::size_t l) {
-        return static_cast<long long>(KisVeguSzo(p + sz[i + l].eleje));
-      };
-      __m512i w = _mm512_maskz_inserti64x4(
-          mind, _mm512_castsi256_si512(_mm256_setr_epi64x(szo(0), szo(1), szo(2), szo(3))),
-          _mm256_setr_epi64x(szo(4), szo(5), szo(6), szo(7)), 1);
-      // Bit l is set where lane l's text starts with '-', which becomes '0', a leading zero.
-      const __mmask8 negativ = _mm512_cmpeq_epi64_mask(_mm512_and_si512(w, _mm512_set1_epi64(0xFF)),
-                                                       _mm512_set1_epi64('-'));
-      w = _mm512_sub_epi8(_mm512_mask_add_epi64(w, negativ, w, _mm512_set1_epi64(3)), nullak);
-      // The last byte to the top, none giving 0; a '\r' there, 0xDD once less '0', shifted out.
-      w = _mm512_maskz_sllv_epi64(mind, w,
-                                  _mm512_maskz_slli_epi64(mind, _mm512_sub_epi64(nyolc, k), 3));
-      w = _mm512_mask_slli_epi64(
-          w, _mm512_cmpeq_epi64_mask(_mm512_maskz_srli_epi64(mind, w, 56), _mm512_set1_epi64(0xDD)),
-          w, 8);
-      // As Avx2::Nyolc: pairs of digits, then fours, then all eight.
-      __m512i v = _mm512_madd_epi16(_mm512_maddubs_epi16(w, _mm512_set1_epi16(0x010A)),
-                                    _mm512_set1_epi32(0x00010064));
-      v = _mm512_add_epi64(_mm512_maskz_mul_epu32(mind, v, _mm512_set1_epi64(10000)),
-                           _mm512_maskz_srli_epi64(mind, v, 32));
+      const Szakasz *const s = sz + i;
+      auto vegen = [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8; };
+      // Lane l: text l's length, and the eight bytes from its start.
+      __m512i k = _mm512_maskz_srli_epi64(mind, _mm512_loadu_si512(s), 32);
+      __m512i eleje = Szavak(p, s, [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje); });
+      // A '-' becomes '0', a leading zero: it is 3 below.
+      const __mmask8 negativ = _mm512_cmpeq_epi64_mask(
+          _mm512_and_si512(eleje, _mm512_set1_epi64(0xFF)), _mm512_set1_epi64('-'));
+      eleje = _mm512_sub_epi8(_mm512_mask_add_epi64(eleje, negativ, eleje, _mm512_set1_epi64(3)),
+                              nullak);
+      // The last byte to the top; with no bytes the shift is 64, which gives 0. A '\r' there,
+      // 0xDD once less '0', is shifted out.
+      __m512i also8 = _mm512_maskz_sllv_epi64(
+          mind, eleje, _mm512_maskz_slli_epi64(mind, _mm512_sub_epi64(nyolc, k), 3));
+      also8 =
+          _mm512_mask_slli_epi64(also8,
+                                 _mm512_cmpeq_epi64_mask(_mm512_maskz_srli_epi64(mind, also8, 56),
+                                                         _mm512_set1_epi64(0xDD)),
+                                 also8, 8);
+      __m512i v;
+      __mmask8 rossz = 0;
+      if (const __mmask8 hosszu = _mm512_cmpgt_epu64_mask(k, nyolc); hosszu == 0) {
+        rossz = NemJegy(also8);
+        v = Nyolc(also8);
+      } else {
+        // As in the AVX2 kernel: the last eight bytes (before a '\r'), and the rest from the start,
+        // saturated; longer than sixteen is read one at a time.
+        __m512i vege = Szavak(p, s, vegen);
+        if (const __mmask8 cr =
+                hosszu & _mm512_cmpeq_epi64_mask(_mm512_maskz_srli_epi64(mind, vege, 56),
+                                                 _mm512_set1_epi64('\r'));
+            cr != 0) {
+          vege = _mm512_mask_mov_epi64(vege, cr,
+                                       Szavak(p, s, [&](Szakasz t) { return vegen(t) - 1; }));
+          k = _mm512_mask_sub_epi64(k, cr, k, _mm512_set1_epi64(1));
+        }
+        also8 = _mm512_mask_mov_epi64(also8, hosszu, _mm512_sub_epi8(vege, nullak));
+        const __m512i felso8 = _mm512_maskz_sllv_epi64(
+            mind, eleje,
+            _mm512_maskz_slli_epi64(mind, _mm512_sub_epi64(_mm512_set1_epi64(16), k), 3));
+        rossz =
+            NemJegy(also8) | NemJegy(felso8) | _mm512_cmpgt_epu64_mask(k, _mm512_set1_epi64(16));
+        v = _mm512_add_epi64(
+            _mm512_maskz_mul_epu32(mind, Nyolc(felso8), _mm512_set1_epi64(100000000)),
+            Nyolc(also8));
+        const __m512i korlat =
+            _mm512_mask_add_epi64(_mm512_set1_epi64(0x7FFFFFFF), negativ,
+                                  _mm512_set1_epi64(0x7FFFFFFF), _mm512_set1_epi64(1));
+        v = _mm512_maskz_min_epu64(mind, v, korlat);
+      }
       v = _mm512_mask_sub_epi64(v, negativ, _mm512_setzero_si512(), v);
       _mm256_storeu_si256(reinterpret_cast<__m256i *>(egyl + i),
                           _mm512_maskz_cvtepi64_epi32(mind, v));
-      // Bit l is set where lane l holds a byte above 9, no digit value.
-      const __mmask8 rossz = _mm512_test_epi64_mask(
-          _mm512_adds_epu8(w, _mm512_set1_epi64(0x7676767676767676)), felsoBitek);
       if (rossz != 0)
         for (std::size_t l = 0; l < 8; ++l)
           if ((rossz >> l & 1) != 0)
-            egyl[i + l] = kotegolvaso::EgyenlegSzovegbol(p, sz[i + l]);
+            egyl[i + l] = kotegolvaso::EgyenlegSzovegbol(p, s[l]);
     }
     Avx2::Egyenlegek(p, sz + i, egyl + i, n - i);
   }
+
+private:
+  // Every lane: with the zero-masked forms, as in Negyed.
+  static constexpr __mmask8 mind = 0xFF;
 };
