@@ -32,50 +32,51 @@ struct Avx2 {
 
   // As kotegolvaso::Kiterit, with the machine's instructions, whose count of trailing zeros of 0 is
   // 64 and needs no top bit.
-  template <unsigned lepes>
+  template <unsigned elore>
   KELMORA_AVX2_CEL static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap,
                                                 std::uint32_t *ki) {
     const auto db = static_cast<std::uint32_t>(_mm_popcnt_u64(m));
-    constexpr unsigned elore = 8 / lepes;
     for (std::size_t k = 0; k < elore; ++k) {
-      ki[lepes * k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
+      ki[k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
       m = _blsr_u64(m);
     }
     for (std::size_t k = elore; m != 0; ++k) {
-      ki[lepes * k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
+      ki[k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
       m = _blsr_u64(m);
     }
     return db;
   }
 
-  // Four records at a time of the pairing list h, as kotegolvaso::Kozos and Rekord do one: their
-  // eight places, each with the place before it and the one after it, in one vector each. Lane 2i
-  // is record i's ';', lane 2i + 1 its line feed. The places are below 2^31: signed comparisons
-  // serve.
-  KELMORA_AVX2_CEL static std::size_t Negyesek(const std::uint32_t *h, std::size_t n, Szakasz *az,
-                                               Szakasz *sz) {
+  // Writes the eight stretches with starts e and lengths h, lane by lane, to ki.
+  KELMORA_AVX2_CEL static void Szakaszok(Szakasz *ki, __m256i e, __m256i h) {
+    // Records 0, 1, 4 and 5 in the first, 2, 3, 6 and 7 in the second.
+    const __m256i also = _mm256_unpacklo_epi32(e, h), felso = _mm256_unpackhi_epi32(e, h);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki),
+                        _mm256_permute2x128_si256(also, felso, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki + 4),
+                        _mm256_permute2x128_si256(also, felso, 0x31));
+  }
+
+  // Eight records at a time of the place lists, as kotegolvaso::Kozos and Rekord do one: lane i
+  // of each vector is record i's ';', its line feed, the line feed before it and the next ';'.
+  // The places are below 2^31: signed comparisons serve.
+  KELMORA_AVX2_CEL static std::size_t Parosit(const std::uint32_t *pvHelyek,
+                                              const std::uint32_t *svHelyek, std::size_t n,
+                                              Szakasz *az, Szakasz *sz) {
     const __m256i egy = _mm256_set1_epi32(1);
-    // Added to the place before: a ';' must come a byte later at least, a line feed later.
-    const __m256i hezag = _mm256_setr_epi32(1, INT32_MIN, 1, INT32_MIN, 1, INT32_MIN, 1, INT32_MIN);
-    constexpr int paratlan = 0xAA; // the lanes of the line feeds
     std::size_t db = 0;
-    for (; db + 4 <= n; db += 4) {
-      const std::uint32_t *const q = h + 2 * db;
-      const __m256i v = Betolt(q), elozo = Betolt(q - 1);
-      const __m256i jo = _mm256_and_si256(_mm256_cmpgt_epi32(Betolt(q + 1), v),
-                                          _mm256_cmpgt_epi32(v, _mm256_add_epi32(elozo, hezag)));
+    for (; db + 8 <= n; db += 8) {
+      const __m256i pvh = Betolt(pvHelyek + db), svh = Betolt(svHelyek + db);
+      const __m256i kezdetek = _mm256_add_epi32(Betolt(svHelyek + db - 1), egy);
+      const __m256i jo = _mm256_and_si256(
+          _mm256_and_si256(_mm256_cmpgt_epi32(pvh, kezdetek), _mm256_cmpgt_epi32(svh, pvh)),
+          _mm256_cmpgt_epi32(Betolt(pvHelyek + db + 1), svh));
       if (_mm256_testc_si256(jo, _mm256_set1_epi32(-1)) == 0)
         break;
-      // Identifiers: the start in lane 2i, the length in lane 2i + 1.
-      const __m256i kezdetek = _mm256_add_epi32(elozo, egy);
-      _mm256_storeu_si256(reinterpret_cast<__m256i *>(az + db),
-                          _mm256_blend_epi32(kezdetek,
-                                             _mm256_slli_epi64(_mm256_sub_epi32(v, kezdetek), 32),
-                                             paratlan));
+      Szakaszok(az + db, kezdetek, _mm256_sub_epi32(pvh, kezdetek));
       // Balance texts: from after the ';' up to the line feed.
-      const __m256i hosszak = _mm256_sub_epi32(_mm256_sub_epi32(v, _mm256_slli_epi64(v, 32)), egy);
-      _mm256_storeu_si256(reinterpret_cast<__m256i *>(sz + db),
-                          _mm256_blend_epi32(_mm256_add_epi32(v, egy), hosszak, paratlan));
+      const __m256i szovegek = _mm256_add_epi32(pvh, egy);
+      Szakaszok(sz + db, szovegek, _mm256_sub_epi32(svh, szovegek));
     }
     return db;
   }

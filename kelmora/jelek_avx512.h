@@ -1,7 +1,7 @@
 #pragma once
 // The AVX-512 kernel: the AVX2 kernel, but for the masks, one compare per 64 bytes, the places of a
 // word's separators, which come from one compress of the byte numbers 0 to 63 (VBMI2) instead of a
-// count of trailing zeros each, and the short balance texts, eight at a time. Only jelek.cpp
+// count of trailing zeros each, and the balance texts, eight at a time. Only jelek.cpp
 // includes it, after defining KELMORA_AVX512_CEL as what lets the compiler use AVX-512 in a
 // function.
 
@@ -25,8 +25,8 @@ struct Avx512 : Avx2 {
     }
   }
 
-  // The 16 bytes from byte 16 * j of v; j is known once the callers' loops are unrolled, as the
-  // extract needs. Here and in the widenings the zero-masked forms, with every lane: GCC 12 takes
+  // The 16 bytes from byte 16 * j of v; j is known once the caller's loop is unrolled, as the
+  // extract needs. Here and in the widening the zero-masked forms, with every lane: GCC 12 takes
   // the unmasked ones' unused operand for uninitialised.
   KELMORA_AVX512_CEL static __m128i Negyed(__m512i v, std::size_t j) {
     switch (j) {
@@ -42,37 +42,21 @@ struct Avx512 : Avx2 {
   }
 
   // As kotegolvaso::Kiterit. Byte k of the compress's source is k, and it moves those at the set
-  // bits of m to the bottom, in order. They are widened and written 16 at a time, or with lepes 2
-  // as the low halves of eight 64-bit lanes, whose high halves a mask leaves alone: up to 16 places
-  // beyond the count, which the caller's room allows.
-  template <unsigned lepes>
+  // bits of m to the bottom, in order. They are widened and written 16 at a time, whatever elore:
+  // up to 16 places beyond the count, which the caller's room allows.
+  template <unsigned elore>
   KELMORA_AVX512_CEL static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap,
                                                   std::uint32_t *ki) {
-    static_assert(lepes == 1 || lepes == 2);
     const __m512i sorszamok = _mm512_set_epi8(
         63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41,
         40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18,
         17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
     const __m512i helyek = _mm512_maskz_compress_epi8(m, sorszamok);
     const auto db = static_cast<std::uint32_t>(_mm_popcnt_u64(m));
-    if constexpr (lepes == 1) {
-      const __m512i a = _mm512_set1_epi32(static_cast<int>(alap));
-      for (std::size_t j = 0; j < 4 && 16 * j < db; ++j)
-        _mm512_storeu_si512(
-            ki + 16 * j,
-            _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xFFFF, Negyed(helyek, j)), a));
-    } else {
-      const __m512i a = _mm512_set1_epi64(alap);
-      constexpr __mmask16 also = 0x5555; // the low half of each 64-bit lane
-      for (std::size_t j = 0; j < 8 && 8 * j < db; ++j) {
-        const __m128i negyed = Negyed(helyek, j / 2);
-        _mm512_mask_storeu_epi32(
-            ki + 16 * j, also,
-            _mm512_add_epi64(
-                _mm512_maskz_cvtepu8_epi64(0xFF, j % 2 == 0 ? negyed : _mm_srli_si128(negyed, 8)),
-                a));
-      }
-    }
+    const __m512i a = _mm512_set1_epi32(static_cast<int>(alap));
+    for (std::size_t j = 0; j < 4 && 16 * j < db; ++j)
+      _mm512_storeu_si512(
+          ki + 16 * j, _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xFFFF, Negyed(helyek, j)), a));
     return db;
   }
 

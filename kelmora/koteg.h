@@ -19,10 +19,10 @@ struct Szakasz {
 };
 
 // The room a batch needs: for its records (a record takes three bytes at least), and for the
-// places of the separators of a segment, each kind at every other place, with one before them and
-// a few written ahead.
+// places of the separators of a segment, each kind in a list of its own, the second from the
+// middle on, each with room for one before it and up to 16 written ahead.
 inline constexpr std::size_t kotegRekordok = szegmens / 3 + 1;
-inline constexpr std::size_t kotegHelyek = 2 * szegmens + 32;
+inline constexpr std::size_t kotegHelyek = 2 * szegmens + 64;
 
 // The records of a batch, each array with room for kotegRekordok, and the reader's own room for
 // kotegHelyek places.

@@ -3,12 +3,13 @@
 //   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv);
 //     bit k of pv[i] is set when p[64 * i + k] is an azonositoVege, of sv[i] when it is a
 //     rekordVege; 64 * szavak bytes are readable;
-//   template <unsigned lepes>
+//   template <unsigned elore>
 //   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki);
-//     as kotegolvaso::Kiterit;
-//   static std::size_t Negyesek(const std::uint32_t *h, std::size_t n, Szakasz *az, Szakasz *sz);
-//     as Kozos and Rekord do one record at a time, four at a time while all four are in the common
-//     form; returns how many it wrote, a multiple of four;
+//     as kotegolvaso::Kiterit; it may write up to 16 places past the count;
+//   static std::size_t Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
+//                              std::size_t n, Szakasz *az, Szakasz *sz);
+//     as Kozos and Rekord do one record at a time, several at a time while all are in the common
+//     form; returns how many it wrote;
 //   static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
 //     egyl[i] = EgyenlegSzovegbol(p, sz[i]) for i < n.
 // Egyesevel below gives the last three, one record at a time.
@@ -24,22 +25,21 @@
 
 namespace kotegolvaso {
 
-// The places alap + k of the set bits k of m, in order, at ki[0], ki[lepes], ki[2 * lepes] and
-// on; returns their count. A word of a customer file holds about seven separators, half of each
-// kind, so the first 8 / lepes are written without a test, which would mispredict: once m is 0,
-// the places written lie past the count, to be overwritten or ignored. The top bit keeps the
-// compiler from testing for 0 itself; it is the last place either way.
-template <unsigned lepes>
+// The places alap + k of the set bits k of m, in order, at ki[0], ki[1] and on; returns their
+// count. A word of a customer file holds about seven separators, half of each kind, so the first
+// elore are written without a test, which would mispredict: once m is 0, the places written lie
+// past the count, to be overwritten or ignored. The top bit keeps the compiler from testing for 0
+// itself; it is the last place either way.
+template <unsigned elore>
 inline std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
   const auto db = static_cast<std::uint32_t>(std::popcount(m));
   constexpr std::uint64_t felso = std::uint64_t{1} << 63;
-  constexpr unsigned elore = 8 / lepes;
   for (std::size_t k = 0; k < elore; ++k) {
-    ki[lepes * k] = alap + static_cast<std::uint32_t>(std::countr_zero(m | felso));
+    ki[k] = alap + static_cast<std::uint32_t>(std::countr_zero(m | felso));
     m &= m - 1;
   }
   for (std::size_t k = elore; m != 0; ++k) {
-    ki[lepes * k] = alap + static_cast<std::uint32_t>(std::countr_zero(m));
+    ki[k] = alap + static_cast<std::uint32_t>(std::countr_zero(m));
     m &= m - 1;
   }
   return db;
@@ -48,21 +48,22 @@ inline std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t 
 // Above every place, as a signed number too.
 inline constexpr std::uint32_t hatar = 0x7FFFFFFF;
 
-// Whether record r of the pairing list h is in the common form: it starts after the line feed
-// h[2r - 1], its ';' h[2r] comes later, after one byte at least, its line feed h[2r + 1] after
-// that, and the next ';' h[2r + 2] after the line feed. As both kinds are listed in order, the
-// record then holds one ';' and one line feed.
-inline bool Kozos(const std::uint32_t *h, std::size_t r) {
-  const std::uint32_t *const q = h + 2 * r;
-  return q[-1] + 1 < q[0] && q[0] < q[1] && q[1] < q[2];
+// Whether record r of the place lists pvHelyek (of the ';') and svHelyek (of the line feeds) is in
+// the common form: it starts after the line feed svHelyek[r - 1], its ';' pvHelyek[r] comes
+// later, after one byte at least, its line feed svHelyek[r] after that, and the next ';'
+// pvHelyek[r + 1] after the line feed. As both lists are in order, the record then holds one ';'
+// and one line feed.
+inline bool Kozos(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t r) {
+  return (svHelyek + r)[-1] + 1 < pvHelyek[r] && pvHelyek[r] < svHelyek[r] &&
+         svHelyek[r] < pvHelyek[r + 1];
 }
 
-// Writes record r of the pairing list h, which is in the common form, as identifier and text.
-inline void Rekord(const std::uint32_t *h, std::size_t r, Szakasz *az, Szakasz *sz) {
-  const std::uint32_t *const q = h + 2 * r;
-  const std::uint32_t kezdet = q[-1] + 1;
-  az[r] = {kezdet, q[0] - kezdet};
-  sz[r] = {q[0] + 1, q[1] - q[0] - 1};
+// Writes record r of the place lists, which is in the common form, as identifier and text.
+inline void Rekord(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t r,
+                   Szakasz *az, Szakasz *sz) {
+  const std::uint32_t kezdet = (svHelyek + r)[-1] + 1;
+  az[r] = {kezdet, pvHelyek[r] - kezdet};
+  sz[r] = {pvHelyek[r] + 1, svHelyek[r] - pvHelyek[r] - 1};
 }
 
 // The balance of the text sz of the segment at p, which a line feed follows; 16 bytes after it
@@ -85,12 +86,13 @@ inline void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t 
 // The parts of a kernel that take one record at a time, for the kernels without a vector pairing
 // and balance parse of their own.
 struct Egyesevel {
-  template <unsigned lepes>
+  template <unsigned elore>
   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
-    return kotegolvaso::Kiterit<lepes>(m, alap, ki);
+    return kotegolvaso::Kiterit<elore>(m, alap, ki);
   }
 
-  static std::size_t Negyesek(const std::uint32_t *, std::size_t, Szakasz *, Szakasz *) {
+  static std::size_t Parosit(const std::uint32_t *, const std::uint32_t *, std::size_t, Szakasz *,
+                             Szakasz *) {
     return 0;
   }
 
@@ -100,8 +102,8 @@ struct Egyesevel {
 };
 
 // The records from kezdet on of the hossz bytes at p, by the places of their separators in order,
-// which the separator masks pv and sv give: the rules whole, for what the pairing list does not
-// take. Adds them to koteg after its koteg.db records; returns where the next record starts.
+// which the separator masks pv and sv give: the rules whole, for what the place lists do not
+// pair. Adds them to koteg after its koteg.db records; returns where the next record starts.
 template <class K>
 std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv,
                      const std::uint64_t *sv, std::uint32_t kezdet, Koteg &koteg) {
@@ -112,7 +114,7 @@ std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv
     std::uint64_t m = pv[i] | sv[i];
     if (i == kezdet / 64)
       m &= ~std::uint64_t{0} << (kezdet % 64);
-    n += K::template Kiterit<1>(m, 64 * i, h + n);
+    n += K::template Kiterit<8>(m, 64 * i, h + n);
   }
   std::size_t db = koteg.db;
   std::uint32_t j = 0; // the next place in h
@@ -147,11 +149,11 @@ std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv
   return kezdet;
 }
 
-// Most records have one separator of each kind, in that order. The places of the ';' are listed
-// at the even places of the pairing list, those of the line feeds at the odd ones, so that record
-// r has its own at 2r and 2r + 1 as long as every record before it is in that form; those are
-// paired without looking at a byte. The first record that is not, and the rest of the segment,
-// go to Rendre. The balances follow, all at once.
+// Most records have one separator of each kind, in that order. The places of the ';' and those of
+// the line feeds are listed apart, so that record r has its own at place r of each list as long
+// as every record before it is in that form; those are paired without looking at a byte. The
+// first record that is not, and the rest of the segment, go to Rendre. The balances follow, all at
+// once.
 template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
   const auto h32 = static_cast<std::uint32_t>(hossz);
   const std::uint32_t szavak = (h32 + 63) / 64;
@@ -163,26 +165,27 @@ template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
     pv[szavak - 1] &= bent;
     sv[szavak - 1] &= bent;
   }
-  // A line feed before the segment, so that every record starts after one.
+  // The line feeds' list has one before the segment, so that every record starts after one.
   koteg.helyek[0] = ~std::uint32_t{0};
-  std::uint32_t *const h = koteg.helyek + 1;
+  std::uint32_t *const svHelyek = koteg.helyek + 1;
+  std::uint32_t *const pvHelyek = koteg.helyek + kotegHelyek / 2;
   std::size_t npv = 0;
   std::size_t nsv = 0;
   for (std::uint32_t i = 0; i < szavak; ++i) {
-    npv += K::template Kiterit<2>(pv[i], 64 * i, h + 2 * npv);
-    nsv += K::template Kiterit<2>(sv[i], 64 * i, h + 2 * nsv + 1);
+    npv += K::template Kiterit<4>(pv[i], 64 * i, pvHelyek + npv);
+    nsv += K::template Kiterit<4>(sv[i], 64 * i, svHelyek + nsv);
   }
   const std::size_t parok = std::min(npv, nsv);
   // The last record's check reads the next ';', if there is one.
   if (npv == parok)
-    h[2 * parok] = hatar;
-  std::size_t db = K::Negyesek(h, parok, koteg.azonositok, koteg.szovegek);
-  while (db < parok && Kozos(h, db)) {
-    Rekord(h, db, koteg.azonositok, koteg.szovegek);
+    pvHelyek[parok] = hatar;
+  std::size_t db = K::Parosit(pvHelyek, svHelyek, parok, koteg.azonositok, koteg.szovegek);
+  while (db < parok && Kozos(pvHelyek, svHelyek, db)) {
+    Rekord(pvHelyek, svHelyek, db, koteg.azonositok, koteg.szovegek);
     ++db;
   }
   koteg.db = db;
-  std::uint32_t kezdet = koteg.helyek[2 * db] + 1;
+  std::uint32_t kezdet = koteg.helyek[db] + 1; // after the line feed of record db - 1
   if (kezdet < h32)
     kezdet = Rendre<K>(p, h32, pv, sv, kezdet, koteg);
   K::Egyenlegek(p, koteg.szovegek, koteg.egyenlegek, koteg.db);
