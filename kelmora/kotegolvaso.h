@@ -48,20 +48,25 @@ inline std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t 
 // Above every place, as a signed number too.
 inline constexpr std::uint32_t hatar = 0x7FFFFFFF;
 
+// Where record r starts while the records before it are in the common form: after the line feed
+// svHelyek[r - 1], which for the first is the one listed before the segment.
+inline std::uint32_t Kezdet(const std::uint32_t *svHelyek, std::size_t r) {
+  return (svHelyek + r)[-1] + 1;
+}
+
 // Whether record r of the place lists pvHelyek (of the ';') and svHelyek (of the line feeds) is in
-// the common form: it starts after the line feed svHelyek[r - 1], its ';' pvHelyek[r] comes
-// later, after one byte at least, its line feed svHelyek[r] after that, and the next ';'
-// pvHelyek[r + 1] after the line feed. As both lists are in order, the record then holds one ';'
-// and one line feed.
+// the common form: its ';' pvHelyek[r] comes after its start, after one byte at least, its line
+// feed svHelyek[r] after that, and the next ';' pvHelyek[r + 1] after the line feed. As both lists
+// are in order, the record then holds one ';' and one line feed.
 inline bool Kozos(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t r) {
-  return (svHelyek + r)[-1] + 1 < pvHelyek[r] && pvHelyek[r] < svHelyek[r] &&
+  return Kezdet(svHelyek, r) < pvHelyek[r] && pvHelyek[r] < svHelyek[r] &&
          svHelyek[r] < pvHelyek[r + 1];
 }
 
 // Writes record r of the place lists, which is in the common form, as identifier and text.
 inline void Rekord(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t r,
                    Szakasz *az, Szakasz *sz) {
-  const std::uint32_t kezdet = (svHelyek + r)[-1] + 1;
+  const std::uint32_t kezdet = Kezdet(svHelyek, r);
   az[r] = {kezdet, pvHelyek[r] - kezdet};
   sz[r] = {pvHelyek[r] + 1, svHelyek[r] - pvHelyek[r] - 1};
 }
@@ -185,7 +190,7 @@ template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
     ++db;
   }
   koteg.db = db;
-  std::uint32_t kezdet = koteg.helyek[db] + 1; // after the line feed of record db - 1
+  std::uint32_t kezdet = Kezdet(svHelyek, db);
   if (kezdet < h32)
     kezdet = Rendre<K>(p, h32, pv, sv, kezdet, koteg);
   K::Egyenlegek(p, koteg.szovegek, koteg.egyenlegek, koteg.db);
