@@ -27,8 +27,8 @@ void Eloolvaso::Olvas() {
     Hely &h = helyek[i];
     {
       std::unique_lock lakat(zar);
-      if (h.tele) {
-        // The ring is full.
+      if (teli == darab) {
+        // The ring is full, the main thread's block included.
         olvasoVar = true;
         szabad.wait(lakat, [&] { return leall || darab - teli >= ujra; });
         olvasoVar = false;
@@ -48,7 +48,6 @@ void Eloolvaso::Olvas() {
       const std::lock_guard lakat(zar);
       h.hossz = b.hossz;
       h.hiba = b.hiba;
-      h.tele = true;
       ++teli;
       h.kivetel = e;
       ebreszt = foVar;
@@ -63,7 +62,6 @@ void Eloolvaso::Olvas() {
 Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
   std::unique_lock lakat(zar);
   if (kiadott) {
-    helyek[(kovetkezo + darab - 1) % darab].tele = false;
     --teli;
     if (olvasoVar && darab - teli >= ujra) {
       lakat.unlock();
@@ -71,10 +69,11 @@ Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
       lakat.lock();
     }
   }
-  Hely &h = helyek[kovetkezo];
+  // With the block before given back, those read start at kovetkezo.
   foVar = true;
-  olvasott.wait(lakat, [&] { return h.tele; });
+  olvasott.wait(lakat, [&] { return teli != 0; });
   foVar = false;
+  const Hely &h = helyek[kovetkezo];
   if (h.kivetel)
     std::rethrow_exception(h.kivetel);
   kiadott = true;

@@ -56,7 +56,6 @@ private:
     char *adat = nullptr; // the block's first byte
     std::size_t hossz = 0;
     bool hiba = false;
-    bool tele = false; // read and not yet given back: the main thread's; otherwise the reader's
     std::exception_ptr kivetel; // what the thread threw reading it
   };
 
@@ -65,9 +64,11 @@ private:
   rendszer::Terulet terulet; // the blocks one after another, each with its room
   Hely helyek[darab];
   std::size_t kovetkezo = 0; // the next block to hand out
-  std::size_t teli = 0;      // blocks read and not given back
-  bool kiadott = false;      // the block before it is handed out
-  bool leall = false;        // asks the thread to stop
+  // Blocks read and not given back, the main thread's: they follow one another in the ring from
+  // the one handed out last, or from kovetkezo before the first; the others are the thread's.
+  std::size_t teli = 0;
+  bool kiadott = false; // the block before it is handed out
+  bool leall = false;   // asks the thread to stop
   // Each side wakes the other only when it waits.
   bool foVar = false;     // the main thread waits for a block
   bool olvasoVar = false; // the thread waits for blocks to be given back
