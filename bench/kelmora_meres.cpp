@@ -1,15 +1,20 @@
-// Times kelmora on five shapes of customer file against `wc -l` on the same file (one pass over the
-// bytes), alternating all runs round by round, and prints the median of each and their ratio,
-// kelmora's peak memory, and on the typical file `cat` (the cost of reading alone) and the same
-// query in awk. With --elozo, another build of kelmora runs beside it on every file.
+// Times kelmora on customer files of several shapes against `wc -l` on the same file (one pass
+// over the bytes), alternating all runs round by round, and prints the median of each, their ratio,
+// nanoseconds per record, and each shape per record against the typical file; kelmora's peak
+// memory; on the typical file `cat` (the cost of reading alone) and the same query in awk; and the
+// shipped example raced against `wc -l` over many rounds. With --elozo, another build of kelmora
+// runs beside it on every file.
 //
 //   kelmora_meres [records = 10000000] [rounds = 7] [--elozo KELMORA]
 //   kelmora_meres --fajl FILE [records = 10000000] [shape = 0]   (only writes that file)
 //
-// The shapes: the typical file (random balances, about one in ten negative, none of 0, so that the
-// whole file is read), the same records with CR LF line ends, ten-digit balances, identifiers of 60
-// to 200 bytes (an eighth of the records), and the worst case, in which every record is a new
-// smallest balance.
+// The shapes: the typical file (8-byte identifiers, random balances, about one in ten negative,
+// none of 0, so that the whole file is read), the same records with CR LF line ends, ten-digit
+// balances, identifiers of 60 to 200 bytes (an eighth of the records), the sorted file (largest
+// balance first, so that every record is a new smallest: the worst case), a blank before every
+// balance, a '+' before every positive one, identifiers of 1 to 24 bytes, and a mixture of all of
+// these as a person might write it, with some UTF-8 identifiers, text after some balances, some
+// CR LF line ends and balances of 1 to 10 digits.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,10 +67,59 @@ Futas MertFutas(const std::vector<std::string> &argv, const fs::path &be, const 
   return {ido.count(), ru.ru_maxrss, {std::istreambuf_iterator<char>(f), {}}};
 }
 
-enum Alak { tipikus, crlf, tizjegyu, hosszuAzonosito, legrosszabb, alakok };
+enum Alak {
+  tipikus,
+  crlf,
+  tizjegyu,
+  hosszuAzonosito,
+  legrosszabb,
+  szokoz,
+  plusz,
+  valtozoAzonosito,
+  kevert,
+  alakok
+};
 
-const char *const alakNevek[alakok] = {"typical", "CR LF", "ten digits", "ids 60-200 B",
-                                       "worst case"};
+const char *const alakNevek[alakok] = {"typical",      "CR LF",          "ten digits",
+                                       "ids 60-200 B", "sorted (worst)", "blank before",
+                                       "plus sign",    "ids 1-24 B",     "mixture"};
+
+// Identifiers of the mixture that are not ASCII.
+const char *const utf8Nevek[] = {"\xc3\x9cgyf\xc3\xa9l",
+                                 "Kov\xc3\xa1"
+                                 "cs \xc3\x89va",
+                                 "\xc5\x90rs\xc3\xa9g", "M\xc3\xbcller"};
+
+// One record of the mixture from the random word x.
+void KevertRekord(std::string &sor, std::uint64_t i, std::uint64_t x) {
+  const auto v = [&](unsigned lo, unsigned n) { return (x >> lo) % n; };
+  if (v(0, 16) == 0) {
+    sor = utf8Nevek[v(4, 4)];
+  } else {
+    char az[32];
+    std::snprintf(az, sizeof az, "C%llu", static_cast<unsigned long long>(i));
+    sor = az;
+    sor.resize(1 + v(6, 24), 'x');
+  }
+  sor += ';';
+  if (const auto u = v(11, 8); u < 2)
+    sor += ' ';
+  else if (u == 2)
+    sor += '\t';
+  long long egyl = 0;
+  for (std::uint64_t jegyek = 1 + v(14, 10), k = 0; k < jegyek; ++k)
+    egyl = egyl * 10 + static_cast<long long>(v(18 + static_cast<unsigned>(k), 10));
+  if (egyl == 0)
+    egyl = 7;
+  if (v(30, 10) == 0)
+    sor += '-';
+  else if (v(34, 8) == 0)
+    sor += '+';
+  sor += std::to_string(egyl);
+  if (v(38, 10) == 0)
+    sor += v(42, 2) == 0 ? " EUR" : "  # lezarva";
+  sor += v(44, 5) == 0 ? "\r\n" : "\n";
+}
 
 // Deterministic records of the given shape; returns the file's size.
 std::uintmax_t General(const fs::path &ut, std::uint64_t n, Alak alak) {
@@ -90,7 +144,13 @@ std::uintmax_t General(const fs::path &ut, std::uint64_t n, Alak alak) {
       sor.append(51 + (x >> 20) % 141, static_cast<char>('a' + x % 26));
     else if (alak == legrosszabb)
       egyl = static_cast<long long>(n - i);
-    sor += ';' + std::to_string(egyl) + (alak == crlf ? "\r\n" : "\n");
+    else if (alak == valtozoAzonosito)
+      sor.resize(1 + (x >> 20) % 24, 'v');
+    if (alak == kevert)
+      KevertRekord(sor, i, x);
+    else
+      sor += (alak == szokoz ? "; " : ";") + std::string(alak == plusz && egyl > 0 ? "+" : "") +
+             std::to_string(egyl) + (alak == crlf ? "\r\n" : "\n");
     ki.write(sor.data(), static_cast<std::streamsize>(sor.size()));
   }
   ki.close();
@@ -174,14 +234,24 @@ int main(int argc, char **argv) {
   v.push_back({"cat", {"cat", tipikusFajl.string()}, ures, "/dev/null", {}});
   v.push_back({fs::path(awk).filename().string() + " query", kerdes, ures, ki, {}});
 
-  // One warm-up round puts the files in the page cache and checks that the answers agree.
+  // One warm-up round puts the files in the page cache and checks that kelmora answers as awk does
+  // on every shape.
   for (const Versenyzo &c : v)
     MertFutas(c.argv, c.be, c.ki);
-  const Futas kelmoraElso = MertFutas(v[0].argv, v[0].be, ki);
-  const std::string valasz = kelmoraElso.ki.substr(kelmoraElso.ki.find('\n') + 1);
-  if (const Futas awkElso = MertFutas(kerdes, ures, ki); valasz != awkElso.ki) {
-    std::cerr << "answers differ: kelmora " << valasz << "awk " << awkElso.ki;
-    return 1;
+  std::string valasz;
+  for (int a = 0; a < alakok; ++a) {
+    const Versenyzo &c = v[elsok[static_cast<std::size_t>(a)]];
+    const Futas kf = MertFutas(c.argv, c.be, ki);
+    std::vector<std::string> kerdesitt = kerdes;
+    kerdesitt.back() = v[elsok[static_cast<std::size_t>(a)] + 1].argv[2];
+    const Futas af = MertFutas(kerdesitt, ures, ki);
+    const std::string kv = kf.ki.substr(kf.ki.find('\n') + 1);
+    if (kv != af.ki) {
+      std::cerr << alakNevek[a] << ": answers differ: kelmora " << kv << "awk " << af.ki;
+      return 1;
+    }
+    if (a == tipikus)
+      valasz = kv;
   }
 
   long csucs = 0;
@@ -194,30 +264,51 @@ int main(int argc, char **argv) {
       if (c.argv[0] == KELMORA_BIN)
         csucs = std::max(csucs, f.csucsKiB);
     }
+
+  // The shipped example: a run is mostly starting the process, so many short rounds.
+  const fs::path pelda = mappa / "pelda";
+  std::ofstream(pelda) << KELMORA_PELDA << "\n";
+  std::vector<Versenyzo> p = {{"kelmora", {KELMORA_BIN}, pelda, ki, {}},
+                              {"wc -l", {"wc", "-l", KELMORA_PELDA}, ures, ki, {}}};
+  if (!elozo.empty())
+    p.push_back({"previous kelmora", {elozo}, pelda, ki, {}});
+  constexpr std::size_t peldaKorok = 300;
+  for (std::size_t r = 0; r < peldaKorok; ++r)
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      Versenyzo &c = p[(r + i) % p.size()];
+      c.idok.push_back(MertFutas(c.argv, c.be, c.ki).mp);
+    }
   fs::remove_all(mappa);
 
   std::printf("records %llu, %d rounds, medians; answer on the typical file: %s",
               static_cast<unsigned long long>(n), korok, valasz.c_str());
-  std::printf("%-13s %9s %9s %9s %9s%s\n", "file", "MB", "kelmora", "wc -l", "/ wc -l",
-              elozo.empty() ? "" : "  previous    / prev");
+  std::printf("%-15s %7s %8s %7s %8s %8s %9s%s\n", "file", "MB", "kelmora", "ns/rec", "wc -l",
+              "/ wc -l", "/ typical", elozo.empty() ? "" : "  previous    / prev");
+  const double k = Median(v[0].idok);
   for (int a = 0; a < alakok; ++a) {
     const std::size_t e = elsok[static_cast<std::size_t>(a)];
-    const double k = Median(v[e].idok), w = Median(v[e + 1].idok);
-    std::printf("%-13s %9.1f %8.3fs %8.3fs %8.2fx", alakNevek[a],
-                static_cast<double>(meretek[static_cast<std::size_t>(a)]) / 1e6, k, w, k / w);
+    const double ka = Median(v[e].idok), w = Median(v[e + 1].idok);
+    const auto rekordok = static_cast<double>(a == hosszuAzonosito ? n / 8 : n);
+    const double ns = ka * 1e9 / rekordok;
+    std::printf("%-15s %7.1f %7.3fs %7.2f %7.3fs %7.2fx %8.2fx", alakNevek[a],
+                static_cast<double>(meretek[static_cast<std::size_t>(a)]) / 1e6, ka, ns, w, ka / w,
+                ns / (k * 1e9 / static_cast<double>(n)));
     if (!elozo.empty()) {
       const double e2 = Median(v[e + 2].idok);
-      std::printf("  %8.3fs %6.2fx", e2, k / e2);
+      std::printf("  %7.3fs %6.2fx", e2, ka / e2);
     }
     std::printf("\n");
   }
-  const double k = Median(v[0].idok), tip = Median(v[elsok[crlf]].idok);
-  std::printf("typical file: cat %.3fs, %s %.3fs; kelmora / cat %.2fx, awk / kelmora %.1fx\n",
-              Median(v[v.size() - 2].idok), v.back().nev.c_str(), Median(v.back().idok),
-              k / Median(v[v.size() - 2].idok), Median(v.back().idok) / k);
-  std::printf("CR LF / typical %.2fx, ten digits / typical %.2fx, worst case / typical %.2fx; "
+  std::printf("typical file: cat %.3fs, %s %.3fs; kelmora / cat %.2fx, awk / kelmora %.1fx; "
               "kelmora peak memory %.1f MiB\n",
-              tip / k, Median(v[elsok[tizjegyu]].idok) / k, Median(v[elsok[legrosszabb]].idok) / k,
+              Median(v[v.size() - 2].idok), v.back().nev.c_str(), Median(v.back().idok),
+              k / Median(v[v.size() - 2].idok), Median(v.back().idok) / k,
               static_cast<double>(csucs) / 1024);
+  const double pk = Median(p[0].idok), pw = Median(p[1].idok);
+  std::printf("shipped example, %zu rounds: kelmora %.2f ms, wc -l %.2f ms, %.2fx", peldaKorok,
+              pk * 1e3, pw * 1e3, pk / pw);
+  if (!elozo.empty())
+    std::printf("; previous %.2f ms, %.2fx", Median(p[2].idok) * 1e3, pk / Median(p[2].idok));
+  std::printf("\n");
   return 0;
 }

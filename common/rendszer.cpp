@@ -1,7 +1,6 @@
 #include "rendszer.h"
 
 #include <cstdint>
-#include <cstring>
 #include <new>
 
 #ifdef _WIN32
@@ -35,8 +34,8 @@ namespace {
 constexpr std::size_t nagyLap = std::size_t{2} << 20;
 } // namespace
 
-rendszer::Terulet rendszer::UjTerulet(std::size_t n) {
-  const bool nagy = n >= nagyLap / 8;
+rendszer::Terulet rendszer::UjTerulet(std::size_t n, bool nagyLapokon) {
+  const bool nagy = nagyLapokon && n >= nagyLap / 8;
   const std::size_t igazitas = nagy ? nagyLap : __STDCPP_DEFAULT_NEW_ALIGNMENT__;
   if (n > SIZE_MAX - igazitas)
     throw std::bad_alloc();
@@ -45,7 +44,6 @@ rendszer::Terulet rendszer::UjTerulet(std::size_t n) {
   // Before the first touch, which decides the page size.
   if (nagy)
     NagyLapokkal(t.get(), meret);
-  std::memset(t.get(), 0, n);
   return t;
 }
 

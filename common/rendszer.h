@@ -16,10 +16,10 @@ struct TeruletFelszabadito {
 };
 using Terulet = std::unique_ptr<char[], TeruletFelszabadito>;
 
-// n zeroed bytes for a buffer that is used whole; throws std::bad_alloc. From a few hundred KiB
-// on, the room is a whole number of 2 MiB pieces, each aligned, and on Linux advised into huge
+// n bytes, not zeroed, for a buffer; throws std::bad_alloc. With nagyLapokon, for one that is used
+// whole, the room is a whole number of 2 MiB pieces, each aligned, and on Linux advised into huge
 // pages: where the host hands a virtual machine its memory 4 KiB at a time, every fresh page
 // costs a fault of its own, and a huge page takes one.
-Terulet UjTerulet(std::size_t n);
+Terulet UjTerulet(std::size_t n, bool nagyLapokon);
 
 } // namespace rendszer

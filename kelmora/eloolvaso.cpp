@@ -2,18 +2,22 @@
 
 #include "koteg.h"
 
+#include <cstring>
 #include <new>
 #include <system_error>
 
 void Eloolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t elo, std::size_t tartalek) {
   x = &be;
   meret = blokk;
+  utana = tartalek;
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
     const std::size_t lepes = elo + meret + tartalek;
-    terulet = rendszer::UjTerulet(darab * lepes);
-    for (std::size_t i = 0; i < darab; ++i)
+    terulet = rendszer::UjTerulet(darab * lepes, true);
+    for (std::size_t i = 0; i < darab; ++i) {
       helyek[i].adat = terulet.get() + i * lepes + elo;
+      std::memset(helyek[i].adat - elo, 0, elo);
+    }
     szal = std::thread(&Eloolvaso::Olvas, this);
   } catch (const std::bad_alloc &) {
   } catch (const std::system_error &) {
@@ -39,7 +43,7 @@ void Eloolvaso::Olvas() {
     Blokk b{h.adat, 0, false};
     std::exception_ptr e;
     try {
-      b = Beolvas(*x, b.adat, meret);
+      b = Beolvas(*x, b.adat, meret, utana);
     } catch (...) {
       e = std::current_exception();
     }
@@ -81,10 +85,12 @@ Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
   return {h.adat, h.hossz, h.hiba};
 }
 
-Eloolvaso::Blokk Eloolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk) {
+Eloolvaso::Blokk Eloolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk,
+                                    std::size_t tartalek) {
   be.read(p, static_cast<std::streamsize>(blokk));
   const auto n = static_cast<std::size_t>(be.gcount());
   p[n] = rekordVege;
+  std::memset(p + n + 1, 0, tartalek - 1);
   return {p, n, be.bad()};
 }
 

@@ -39,9 +39,9 @@ public:
   // Stops the thread and waits for it.
   void Leallit();
 
-  // Reads up to blokk bytes of be to p and puts a rekordVege after them: the one read of a block,
-  // in place or in the thread.
-  static Blokk Beolvas(std::istream &be, char *p, std::size_t blokk);
+  // Reads up to blokk bytes of be to p, puts a rekordVege after them and zeroes the tartalek - 1
+  // bytes after it, which scans read: the one read of a block, in place or in the thread.
+  static Blokk Beolvas(std::istream &be, char *p, std::size_t blokk, std::size_t tartalek);
 
 private:
   void Olvas();
@@ -61,6 +61,7 @@ private:
 
   std::istream *x = nullptr;
   std::size_t meret = 0;
+  std::size_t utana = 0;     // the room after a block
   rendszer::Terulet terulet; // the blocks one after another, each with its room
   Hely helyek[darab];
   std::size_t kovetkezo = 0; // the next block to hand out

@@ -85,19 +85,23 @@ void felsorolo::KovetkezoKoteg() {
 bool felsorolo::Tolt() {
   if (elfogyott)
     return false;
-  // A thread pays off from blocks of a segment on.
-  if (!kezdve) {
-    kezdve = true;
-    if (szabalyos && blokkmeret >= szegmens)
-      elore.Indit(x, blokkmeret, elotag, tartalek);
-  }
   Eloolvaso::Blokk b{};
   if (elore.Fut()) {
     b = elore.Kovetkezo();
   } else {
-    if (!puffer)
-      puffer = rendszer::UjTerulet(elotag + blokkmeret + tartalek);
-    b = Eloolvaso::Beolvas(x, puffer.get() + elotag, blokkmeret);
+    if (!puffer) {
+      // In small pages: a small file touches only the first.
+      puffer = rendszer::UjTerulet(elotag + blokkmeret + tartalek, false);
+      std::memset(puffer.get(), 0, elotag);
+    }
+    b = Eloolvaso::Beolvas(x, puffer.get() + elotag, blokkmeret, tartalek);
+    // The first block is read in place. A file that fills it is read ahead from the second block
+    // on, as a thread pays off from blocks of a segment on; a smaller one needs no thread.
+    if (!kezdve) {
+      kezdve = true;
+      if (szabalyos && blokkmeret >= szegmens && b.hossz == blokkmeret && !b.hiba)
+        elore.Indit(x, blokkmeret, elotag, tartalek);
+    }
   }
   if (b.hiba)
     HibasFajl();

@@ -64,6 +64,9 @@ private:
   // its valid bytes, a '\n' sentinel and room for scans that read ahead.
   static constexpr std::size_t elotag = 8;
   static constexpr std::size_t tartalek = 64;
+  // The identifiers that Beir copies at one length; the room after a block holds one.
+  static constexpr std::size_t rovidAzonosito = 32;
+  static_assert(rovidAzonosito <= tartalek);
 
   rendszer::Terulet puffer;    // room, a block read in place, then the sentinel and more room
   const char *eleje = nullptr; // next byte of the block that no reader has taken
@@ -80,22 +83,25 @@ private:
   std::size_t kovetkezo = 0;       // the batch's next record to hand out
   std::size_t kotegdb = 0;         // the number of its records
   std::string atnyulo;             // an identifier that crosses a block end
-  bool kezdve = false;             // the first block has been asked for
+  bool kezdve = false;             // the first block has been read
   // Declared after x, so that it stops before x closes.
   Eloolvaso elore;
 };
 
-// Identifiers in a file tend to share one length, and then a plain copy is enough: for 8 to 16
-// bytes two overlapping words, which need no call.
+// Identifiers in a file tend to share one length, and then two overlapping words copy one of 8 to
+// 16 bytes. Any other of up to rovidAzonosito bytes is copied as that many, whatever its length, as
+// the block has room to read past it, and then cut: the copy never depends on the length, nor on
+// the one before. (Writing past the string's size would spare the cut, but is not allowed.)
 inline void felsorolo::Beir(std::string &s, const char *p, std::size_t n) {
-  if (s.size() != n) {
-    s.assign(p, n);
-  } else if (n >= 8 && n <= 16) {
+  if (s.size() == n && n >= 8 && n <= 16) {
     char *d = s.data();
     std::memcpy(d, p, 8);
     std::memcpy(d + n - 8, p + n - 8, 8);
+  } else if (n <= rovidAzonosito) {
+    s.assign(p, rovidAzonosito);
+    s.erase(n);
   } else {
-    std::memcpy(s.data(), p, n);
+    s.assign(p, n);
   }
 }
 

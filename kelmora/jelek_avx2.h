@@ -2,6 +2,7 @@
 // The AVX2 kernel: 32 bytes at a time. Only jelek.cpp includes it, after defining KELMORA_AVX2_CEL
 // as what lets the compiler use AVX2 in a function.
 
+#include "egyenlegsavok.h"
 #include "koteg.h"
 #include "kotegolvaso.h"
 
@@ -81,92 +82,78 @@ struct Avx2 {
     return db;
   }
 
-  // The value of the digit values in each lane of w, the first lowest and shifted to the top; as
-  // in Jegyek8: pairs of digits, then fours, then all eight.
-  KELMORA_AVX2_CEL static __m256i Nyolc(__m256i w) {
-    w = _mm256_madd_epi16(_mm256_maddubs_epi16(w, _mm256_set1_epi16(0x010A)),
+  static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
+};
+
+// The lane primitives of the balance parse (egyenlegsavok.h): four lanes.
+struct Avx2Savok {
+  using V = __m256i;
+  static constexpr std::size_t db = 4;
+
+  // A Szakasz is its start, then its length: the length is the high half of its 64 bits.
+  KELMORA_AVX2_CEL static V Hosszak(const Szakasz *sz) {
+    return _mm256_srli_epi64(Avx2::Betolt(sz), 32);
+  }
+  // The words at p + hol(sz[l]).
+  template <class Hol> KELMORA_AVX2_CEL static V Szavak(const char *p, const Szakasz *sz, Hol hol) {
+    auto szo = [&](std::size_t l) { return static_cast<long long>(KisVeguSzo(p + hol(sz[l]))); };
+    return _mm256_setr_epi64x(szo(0), szo(1), szo(2), szo(3));
+  }
+  KELMORA_AVX2_CEL static V Eleje(const char *p, const Szakasz *sz) {
+    return Szavak(p, sz, [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje); });
+  }
+  KELMORA_AVX2_CEL static V Vege(const char *p, const Szakasz *sz, std::ptrdiff_t d) {
+    return Szavak(
+        p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8 - d; });
+  }
+  KELMORA_AVX2_CEL static V Egy(std::uint64_t x) {
+    return _mm256_set1_epi64x(static_cast<long long>(x));
+  }
+  KELMORA_AVX2_CEL static V Es(V a, V b) { return _mm256_and_si256(a, b); }
+  KELMORA_AVX2_CEL static V Vagy(V a, V b) { return _mm256_or_si256(a, b); }
+  KELMORA_AVX2_CEL static V Kizaro(V a, V b) { return _mm256_xor_si256(a, b); }
+  KELMORA_AVX2_CEL static V EsNem(V a, V b) { return _mm256_andnot_si256(b, a); }
+  KELMORA_AVX2_CEL static V Osszeg(V a, V b) { return _mm256_add_epi64(a, b); }
+  KELMORA_AVX2_CEL static V Kulonbseg(V a, V b) { return _mm256_sub_epi64(a, b); }
+  KELMORA_AVX2_CEL static V Balra(V a, V n) { return _mm256_sllv_epi64(a, n); }
+  KELMORA_AVX2_CEL static V Jobbra(V a, V n) { return _mm256_srlv_epi64(a, n); }
+  KELMORA_AVX2_CEL static V Egyenlo(V a, V b) { return _mm256_cmpeq_epi64(a, b); }
+  KELMORA_AVX2_CEL static V Nagyobb(V a, V b) { return _mm256_cmpgt_epi64(a, b); }
+  KELMORA_AVX2_CEL static V Valaszt(V m, V a, V b) { return _mm256_blendv_epi8(b, a, m); }
+  KELMORA_AVX2_CEL static V Egyenlo8(V a, char c) {
+    return _mm256_cmpeq_epi8(a, _mm256_set1_epi8(c));
+  }
+  KELMORA_AVX2_CEL static V Kozott8(V a, char lo, char hi) {
+    const V x = _mm256_sub_epi8(a, _mm256_set1_epi8(lo));
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(static_cast<char>(hi - lo))), x);
+  }
+  // Above k: plus 127 - k, saturated, it reaches 128.
+  KELMORA_AVX2_CEL static V Nagyobb8(V a, char k) {
+    return _mm256_adds_epu8(a, _mm256_set1_epi8(static_cast<char>(127 - k)));
+  }
+  KELMORA_AVX2_CEL static std::uint64_t Felsobitek(V a) { return Avx2::Bitek(a); }
+  // Pairs of digits, then fours, then all eight, as in Jegyek8.
+  KELMORA_AVX2_CEL static V Nyolc(V a) {
+    a = _mm256_madd_epi16(_mm256_maddubs_epi16(a, _mm256_set1_epi16(0x010A)),
                           _mm256_set1_epi32(0x00010064));
-    return _mm256_add_epi64(_mm256_mul_epu32(w, _mm256_set1_epi64x(10000)),
-                            _mm256_srli_epi64(w, 32));
+    return _mm256_add_epi64(_mm256_mul_epu32(a, _mm256_set1_epi64x(10000)),
+                            _mm256_srli_epi64(a, 32));
   }
-
-  // Bit 7 of a byte is set where that byte of w is above 9, no digit value, as in Jegyek8.
-  KELMORA_AVX2_CEL static __m256i NemJegy(__m256i w) {
-    return _mm256_adds_epu8(w, _mm256_set1_epi64x(0x7676767676767676));
+  KELMORA_AVX2_CEL static V Szoroz(V a, std::uint32_t k) {
+    return _mm256_mul_epu32(a, _mm256_set1_epi64x(k));
   }
-
-  // Four balance texts at a time, one in each 64-bit lane, by the rules of KozosEgyenleg, but for a
-  // '+' sign, after a '\r' at the end is dropped: the eight bytes from the text's start, shifted so
-  // that its last byte is the lane's top one, and when one is longer, the last eight up to its end
-  // as well. A lane that does not hold one in that form is read one at a time.
-  KELMORA_AVX2_CEL static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
-                                          std::size_t n) {
-    const __m256i nyolc = _mm256_set1_epi64x(8), nullak = _mm256_set1_epi64x(0x3030303030303030);
-    auto szo = [p](std::ptrdiff_t k) { return static_cast<long long>(KisVeguSzo(p + k)); };
-    auto vegen = [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8; };
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-      const Szakasz *const s = sz + i;
-      __m256i k = _mm256_srli_epi64(Betolt(s), 32);
-      __m256i eleje =
-          _mm256_setr_epi64x(szo(s[0].eleje), szo(s[1].eleje), szo(s[2].eleje), szo(s[3].eleje));
-      // A '-' becomes '0', a leading zero: it is 3 below.
-      const __m256i negativ = _mm256_cmpeq_epi64(_mm256_and_si256(eleje, _mm256_set1_epi64x(0xFF)),
-                                                 _mm256_set1_epi64x('-'));
-      eleje = _mm256_sub_epi8(
-          _mm256_add_epi64(eleje, _mm256_and_si256(negativ, _mm256_set1_epi64x(3))), nullak);
-      // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
-      // A '\r' there, 0xDD once less '0', is shifted out.
-      __m256i also8 = _mm256_sllv_epi64(eleje, _mm256_slli_epi64(_mm256_sub_epi64(nyolc, k), 3));
-      also8 = _mm256_blendv_epi8(
-          also8, _mm256_slli_epi64(also8, 8),
-          _mm256_cmpeq_epi64(_mm256_srli_epi64(also8, 56), _mm256_set1_epi64x(0xDD)));
-      __m256i v;
-      __m256i rossz;
-      if (const __m256i hosszu = _mm256_cmpgt_epi64(k, nyolc);
-          _mm256_testz_si256(hosszu, hosszu) != 0) {
-        // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
-        rossz = NemJegy(also8);
-        v = Nyolc(also8);
-      } else {
-        // Nine to sixteen bytes: the last eight, and the rest from the start, whose shift is 64 or
-        // more, giving 0, in the lanes of eight bytes or fewer. Longer lanes are read one at a
-        // time. With a '\r' at the end, the eight before it, and one byte less.
-        __m256i vege = _mm256_setr_epi64x(szo(vegen(s[0])), szo(vegen(s[1])), szo(vegen(s[2])),
-                                          szo(vegen(s[3])));
-        if (const __m256i cr = _mm256_and_si256(
-                hosszu, _mm256_cmpeq_epi64(_mm256_srli_epi64(vege, 56), _mm256_set1_epi64x('\r')));
-            _mm256_testz_si256(cr, cr) == 0) {
-          vege = _mm256_blendv_epi8(vege,
-                                    _mm256_setr_epi64x(szo(vegen(s[0]) - 1), szo(vegen(s[1]) - 1),
-                                                       szo(vegen(s[2]) - 1), szo(vegen(s[3]) - 1)),
-                                    cr);
-          k = _mm256_add_epi64(k, cr);
-        }
-        also8 = _mm256_blendv_epi8(also8, _mm256_sub_epi8(vege, nullak), hosszu);
-        const __m256i felso8 = _mm256_sllv_epi64(
-            eleje, _mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(16), k), 3));
-        rossz = _mm256_or_si256(_mm256_or_si256(NemJegy(also8), NemJegy(felso8)),
-                                _mm256_cmpgt_epi64(k, _mm256_set1_epi64x(16)));
-        v = _mm256_add_epi64(_mm256_mul_epu32(Nyolc(felso8), _mm256_set1_epi64x(100000000)),
-                             Nyolc(also8));
-        const __m256i korlat = _mm256_sub_epi64(_mm256_set1_epi64x(0x7FFFFFFF), negativ);
-        v = _mm256_blendv_epi8(v, korlat, _mm256_cmpgt_epi64(v, korlat));
-      }
-      v = _mm256_sub_epi64(_mm256_xor_si256(v, negativ), negativ);
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(egyl + i),
-                       _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-                           v, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
-      const __m256i felsoBitek = _mm256_set1_epi64x(static_cast<long long>(0x8080808080808080u));
-      if (_mm256_testz_si256(rossz, felsoBitek) == 0) {
-        // Bit l is set where lane l holds no byte with its top bit set.
-        const int jo = _mm256_movemask_pd(_mm256_castsi256_pd(
-            _mm256_cmpeq_epi64(_mm256_and_si256(rossz, felsoBitek), _mm256_setzero_si256())));
-        for (std::size_t l = 0; l < 4; ++l)
-          if ((jo >> l & 1) == 0)
-            egyl[i + l] = kotegolvaso::EgyenlegSzovegbol(p, s[l]);
-      }
-    }
-    kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
+  KELMORA_AVX2_CEL static void Kiir(int *ki, V a) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(ki),
+                     _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+                         a, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
+  }
+  // Bit l is the top bit of lane l.
+  KELMORA_AVX2_CEL static unsigned Bitek(V m) {
+    return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(m)));
   }
 };
+
+KELMORA_AVX2_CEL inline void Avx2::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
+                                              std::size_t n) {
+  egyenlegsavok::Egyenlegek<Avx2Savok>(p, sz, egyl, n);
+}

@@ -1,10 +1,11 @@
 #pragma once
 // The AVX-512 kernel: the AVX2 kernel, but for the masks, one compare per 64 bytes, the places of a
 // word's separators, which come from one compress of the byte numbers 0 to 63 (VBMI2) instead of a
-// count of trailing zeros each, and the balance texts, eight at a time. Only jelek.cpp
+// count of trailing zeros each, and the balance texts, eight lanes at a time. Only jelek.cpp
 // includes it, after defining KELMORA_AVX512_CEL as what lets the compiler use AVX-512 in a
 // function.
 
+#include "egyenlegsavok.h"
 #include "jelek_avx2.h"
 #include "koteg.h"
 
@@ -60,99 +61,86 @@ struct Avx512 : Avx2 {
     return db;
   }
 
-  // As Avx2::Nyolc and Avx2::NemJegy, in eight lanes.
-  KELMORA_AVX512_CEL static __m512i Nyolc(__m512i w) {
-    w = _mm512_madd_epi16(_mm512_maddubs_epi16(w, _mm512_set1_epi16(0x010A)),
-                          _mm512_set1_epi32(0x00010064));
-    return _mm512_add_epi64(_mm512_maskz_mul_epu32(mind, w, _mm512_set1_epi64(10000)),
-                            _mm512_maskz_srli_epi64(mind, w, 32));
-  }
+  static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
+};
 
-  // Bit l is set where lane l of w holds a byte above 9, no digit value.
-  KELMORA_AVX512_CEL static __mmask8 NemJegy(__m512i w) {
-    return _mm512_test_epi64_mask(_mm512_adds_epu8(w, _mm512_set1_epi64(0x7676767676767676)),
-                                  _mm512_set1_epi64(static_cast<long long>(0x8080808080808080u)));
-  }
+// The lane primitives of the balance parse (egyenlegsavok.h): eight lanes. Where an instruction
+// gives a mask, it is spread to the lanes or bytes. The zero-masked forms, with every lane, as in
+// Avx512::Negyed.
+struct Avx512Savok {
+  using V = __m512i;
+  static constexpr std::size_t db = 8;
+  static constexpr __mmask8 mind = 0xFF;
 
-  // The words at p + hely(t) of the eight texts t from s.
-  template <class Hely>
-  KELMORA_AVX512_CEL static __m512i Szavak(const char *p, const Szakasz *s, Hely hely) {
-    auto szo = [&](std::size_t l) { return static_cast<long long>(KisVeguSzo(p + hely(s[l]))); };
+  KELMORA_AVX512_CEL static V Hosszak(const Szakasz *sz) {
+    return _mm512_maskz_srli_epi64(mind, _mm512_loadu_si512(sz), 32);
+  }
+  // The words at p + hol(sz[l]). (A gather of the eight, rather than loads, was slower on AMD
+  // Zen 4.)
+  template <class Hol>
+  KELMORA_AVX512_CEL static V Szavak(const char *p, const Szakasz *sz, Hol hol) {
+    auto szo = [&](std::size_t l) { return static_cast<long long>(KisVeguSzo(p + hol(sz[l]))); };
     return _mm512_maskz_inserti64x4(
         mind, _mm512_castsi256_si512(_mm256_setr_epi64x(szo(0), szo(1), szo(2), szo(3))),
         _mm256_setr_epi64x(szo(4), szo(5), szo(6), szo(7)), 1);
   }
-
-  // As Avx2::Egyenlegek, eight texts at a time, in 64-bit lanes with masks for the lanes' choices.
-  // (A gather of the eight words, rather than loads, made it slower than the AVX2 kernel on AMD
-  // Zen 4.)
-  KELMORA_AVX512_CEL static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
-                                            std::size_t n) {
-    const __m512i nyolc = _mm512_set1_epi64(8), nullak = _mm512_set1_epi64(0x3030303030303030);
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-      const Szakasz *const s = sz + i;
-      auto vegen = [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8; };
-      // Lane l: text l's length, and the eight bytes from its start.
-      __m512i k = _mm512_maskz_srli_epi64(mind, _mm512_loadu_si512(s), 32);
-      __m512i eleje = Szavak(p, s, [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje); });
-      // A '-' becomes '0', a leading zero: it is 3 below.
-      const __mmask8 negativ = _mm512_cmpeq_epi64_mask(
-          _mm512_and_si512(eleje, _mm512_set1_epi64(0xFF)), _mm512_set1_epi64('-'));
-      eleje = _mm512_sub_epi8(_mm512_mask_add_epi64(eleje, negativ, eleje, _mm512_set1_epi64(3)),
-                              nullak);
-      // The last byte to the top; with no bytes the shift is 64, which gives 0. A '\r' there,
-      // 0xDD once less '0', is shifted out.
-      __m512i also8 = _mm512_maskz_sllv_epi64(
-          mind, eleje, _mm512_maskz_slli_epi64(mind, _mm512_sub_epi64(nyolc, k), 3));
-      also8 =
-          _mm512_mask_slli_epi64(also8,
-                                 _mm512_cmpeq_epi64_mask(_mm512_maskz_srli_epi64(mind, also8, 56),
-                                                         _mm512_set1_epi64(0xDD)),
-                                 also8, 8);
-      __m512i v;
-      __mmask8 rossz = 0;
-      if (const __mmask8 hosszu = _mm512_cmpgt_epu64_mask(k, nyolc); hosszu == 0) {
-        rossz = NemJegy(also8);
-        v = Nyolc(also8);
-      } else {
-        // As in the AVX2 kernel: the last eight bytes (before a '\r'), and the rest from the start,
-        // saturated; longer than sixteen is read one at a time.
-        __m512i vege = Szavak(p, s, vegen);
-        if (const __mmask8 cr =
-                hosszu & _mm512_cmpeq_epi64_mask(_mm512_maskz_srli_epi64(mind, vege, 56),
-                                                 _mm512_set1_epi64('\r'));
-            cr != 0) {
-          vege = _mm512_mask_mov_epi64(vege, cr,
-                                       Szavak(p, s, [&](Szakasz t) { return vegen(t) - 1; }));
-          k = _mm512_mask_sub_epi64(k, cr, k, _mm512_set1_epi64(1));
-        }
-        also8 = _mm512_mask_mov_epi64(also8, hosszu, _mm512_sub_epi8(vege, nullak));
-        const __m512i felso8 = _mm512_maskz_sllv_epi64(
-            mind, eleje,
-            _mm512_maskz_slli_epi64(mind, _mm512_sub_epi64(_mm512_set1_epi64(16), k), 3));
-        rossz =
-            NemJegy(also8) | NemJegy(felso8) | _mm512_cmpgt_epu64_mask(k, _mm512_set1_epi64(16));
-        v = _mm512_add_epi64(
-            _mm512_maskz_mul_epu32(mind, Nyolc(felso8), _mm512_set1_epi64(100000000)),
-            Nyolc(also8));
-        const __m512i korlat =
-            _mm512_mask_add_epi64(_mm512_set1_epi64(0x7FFFFFFF), negativ,
-                                  _mm512_set1_epi64(0x7FFFFFFF), _mm512_set1_epi64(1));
-        v = _mm512_maskz_min_epu64(mind, v, korlat);
-      }
-      v = _mm512_mask_sub_epi64(v, negativ, _mm512_setzero_si512(), v);
-      _mm256_storeu_si256(reinterpret_cast<__m256i *>(egyl + i),
-                          _mm512_maskz_cvtepi64_epi32(mind, v));
-      if (rossz != 0)
-        for (std::size_t l = 0; l < 8; ++l)
-          if ((rossz >> l & 1) != 0)
-            egyl[i + l] = kotegolvaso::EgyenlegSzovegbol(p, s[l]);
-    }
-    Avx2::Egyenlegek(p, sz + i, egyl + i, n - i);
+  KELMORA_AVX512_CEL static V Eleje(const char *p, const Szakasz *sz) {
+    return Szavak(p, sz, [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje); });
   }
-
-private:
-  // Every lane: with the zero-masked forms, as in Negyed.
-  static constexpr __mmask8 mind = 0xFF;
+  KELMORA_AVX512_CEL static V Vege(const char *p, const Szakasz *sz, std::ptrdiff_t d) {
+    return Szavak(
+        p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8 - d; });
+  }
+  KELMORA_AVX512_CEL static V Lanconkent(__mmask8 m) { return _mm512_maskz_set1_epi64(m, -1); }
+  KELMORA_AVX512_CEL static V Bajtonkent(__mmask64 m) { return _mm512_movm_epi8(m); }
+  KELMORA_AVX512_CEL static V Egy(std::uint64_t x) {
+    return _mm512_set1_epi64(static_cast<long long>(x));
+  }
+  KELMORA_AVX512_CEL static V Es(V a, V b) { return _mm512_and_si512(a, b); }
+  KELMORA_AVX512_CEL static V Vagy(V a, V b) { return _mm512_or_si512(a, b); }
+  KELMORA_AVX512_CEL static V Kizaro(V a, V b) { return _mm512_xor_si512(a, b); }
+  KELMORA_AVX512_CEL static V EsNem(V a, V b) { return _mm512_maskz_andnot_epi64(mind, b, a); }
+  KELMORA_AVX512_CEL static V Osszeg(V a, V b) { return _mm512_add_epi64(a, b); }
+  KELMORA_AVX512_CEL static V Kulonbseg(V a, V b) { return _mm512_sub_epi64(a, b); }
+  KELMORA_AVX512_CEL static V Balra(V a, V n) { return _mm512_maskz_sllv_epi64(mind, a, n); }
+  KELMORA_AVX512_CEL static V Jobbra(V a, V n) { return _mm512_maskz_srlv_epi64(mind, a, n); }
+  KELMORA_AVX512_CEL static V Egyenlo(V a, V b) {
+    return Lanconkent(_mm512_cmpeq_epi64_mask(a, b));
+  }
+  KELMORA_AVX512_CEL static V Nagyobb(V a, V b) {
+    return Lanconkent(_mm512_cmpgt_epi64_mask(a, b));
+  }
+  // Bit by bit: m's bit chooses between a's and b's.
+  KELMORA_AVX512_CEL static V Valaszt(V m, V a, V b) {
+    return _mm512_ternarylogic_epi64(m, a, b, 0xCA);
+  }
+  KELMORA_AVX512_CEL static V Egyenlo8(V a, char c) {
+    return Bajtonkent(_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(c)));
+  }
+  KELMORA_AVX512_CEL static V Kozott8(V a, char lo, char hi) {
+    return Bajtonkent(_mm512_cmple_epu8_mask(_mm512_sub_epi8(a, _mm512_set1_epi8(lo)),
+                                             _mm512_set1_epi8(static_cast<char>(hi - lo))));
+  }
+  KELMORA_AVX512_CEL static V Nagyobb8(V a, char k) {
+    return Bajtonkent(_mm512_cmpgt_epu8_mask(a, _mm512_set1_epi8(k)));
+  }
+  KELMORA_AVX512_CEL static std::uint64_t Felsobitek(V a) { return _mm512_movepi8_mask(a); }
+  KELMORA_AVX512_CEL static V Nyolc(V a) {
+    a = _mm512_madd_epi16(_mm512_maddubs_epi16(a, _mm512_set1_epi16(0x010A)),
+                          _mm512_set1_epi32(0x00010064));
+    return _mm512_add_epi64(_mm512_maskz_mul_epu32(mind, a, _mm512_set1_epi64(10000)),
+                            _mm512_maskz_srli_epi64(mind, a, 32));
+  }
+  KELMORA_AVX512_CEL static V Szoroz(V a, std::uint32_t k) {
+    return _mm512_maskz_mul_epu32(mind, a, _mm512_set1_epi64(k));
+  }
+  KELMORA_AVX512_CEL static void Kiir(int *ki, V a) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki), _mm512_maskz_cvtepi64_epi32(mind, a));
+  }
+  KELMORA_AVX512_CEL static unsigned Bitek(V m) { return _mm512_test_epi64_mask(m, m); }
 };
+
+KELMORA_AVX512_CEL inline void Avx512::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
+                                                  std::size_t n) {
+  egyenlegsavok::Egyenlegek<Avx512Savok>(p, sz, egyl, n);
+}

@@ -21,7 +21,9 @@ bool Feladat(std::string fajl, std::string &a) {
   while (t.sx == norm) {
     if (static_cast<unsigned>(t.dx.egyl) < mini) {
       mini = static_cast<unsigned>(t.dx.egyl);
-      a = t.dx.az;
+      // The enumerator writes the next identifier over the whole of dx.az: this one is taken,
+      // not copied, so that a file in falling order costs no more than another.
+      a.swap(t.dx.az);
       if (mini == 0)
         break;
     }

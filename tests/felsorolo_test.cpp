@@ -196,12 +196,16 @@ private:
   std::string adat;
 };
 
+// In a thread the error comes after the first block, which is read in place.
 TEST(FelsoroloHiba, OlvasasiHibaHibasFajlKent) {
   for (const bool szalban : {false, true})
     EXPECT_EXIT(
         {
-          hibasforras forras("A;5\nB;");
-          probafelsorolo t(szalban ? teljesBlokk : 2);
+          std::string adat;
+          for (int i = 0; i < 2000; ++i)
+            adat += "A;5\n";
+          hibasforras forras(adat + "B;");
+          probafelsorolo t(szalban ? 4096 : 2);
           t.Forras(&forras, szalban);
           Mind(t);
         },

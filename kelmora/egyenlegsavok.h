@@ -1,0 +1,132 @@
+#pragma once
+// The balance parse of the vector kernels, written once against lane primitives: each text in a
+// 64-bit lane, L::db of them at a time. L gives
+//   V                          the lanes;
+//   Hosszak(sz)                lane l: sz[l].hossz;
+//   Eleje(p, sz)               lane l: the 8 bytes from p + sz[l].eleje, the first lowest;
+//   Vege(p, sz, d)             lane l: the 8 bytes that end d bytes before the end of text l;
+//   Egy(x)                     x in every lane;
+//   Es, Vagy, Kizaro, EsNem    and, or, xor, and a & ~b;
+//   Osszeg, Kulonbseg          sum and difference;
+//   Balra(a, n), Jobbra(a, n)  shifts by the count in each lane of n, 0 from a count of 64 on;
+//   Egyenlo(a, b), Nagyobb(a, b)
+//                              all ones in the lanes where a == b, or a > b as signed numbers;
+//   Valaszt(m, a, b)           a in the lanes where m is all ones, else b;
+//   Egyenlo8(a, c), Kozott8(a, lo, hi)
+//                              all ones in the bytes that are c, or lie in [lo, hi] as unsigned
+//                              bytes; else 0;
+//   Nagyobb8(a, k)             the top bit set in the bytes above k, as unsigned bytes, else clear;
+//   Felsobitek(a)              bit 8 * l + j set where byte j of lane l has its top bit set;
+//   Nyolc(a)                   the value of eight digit values, the first lowest;
+//   Szoroz(a, k)               the low 32 bits of each lane times k;
+//   Kiir(ki, a)                ki[l] = the low 32 bits of lane l, as an int;
+//   Bitek(m)                   bit l set where lane l of m is all ones.
+// Only the kernel headers include it.
+
+#include "koteg.h"
+#include "kotegolvaso.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace egyenlegsavok {
+
+inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
+
+// The balances of the texts sz[0] to sz[L::db - 1] of the segment at p, by the atoi rule
+// (egyenleg.h), in its common form: white space and a sign, then up to 16 digits and a '\r', to
+// the end of the text. A lane in any other form is read by kotegolvaso::EgyenlegSzovegbol.
+//
+// The white space and sign become zeros, leading zeros of the number; the text is moved up in its
+// lane, or in two lanes when longer than 8 bytes, so that its last byte is the top one, as
+// digit values; a '\r' there is moved out. Then every byte must be a digit value.
+//
+// Most files have no white space or '+' before a number, and then the sign is a '-' in the first
+// byte, if any: read so unless altalanos, the texts are read again with white space and any sign
+// where that does not settle them. Returns whether the next texts had better be read so too:
+// whether these had any.
+template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, bool altalanos) {
+  using V = typename L::V;
+  const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0}), nyolc = L::Egy(8);
+  const V nullak = L::Egy(egyesek * '0');
+  for (;;) {
+    V k = L::Hosszak(sz);
+    V eleje = L::Eleje(p, sz);
+    // The white space and sign before the digits, each byte all ones.
+    const V minusz0 = L::Egyenlo(L::Es(eleje, L::Egy(0xFF)), L::Egy('-'));
+    V elotag = L::Es(minusz0, L::Egy(0xFF));
+    V negativ = minusz0;
+    V rossz = nulla;
+    bool volt = false; // white space or a '+' before a number
+    if (altalanos) {
+      // The bytes before the first that is neither white space nor a sign: the lowest bit that
+      // the flags of those leave clear, less one, sets every byte below it. (The line feed counts
+      // as white space here: it can only follow the text, and is moved out.) A sign may only be
+      // the last of them: the bytes with one of them after them are not.
+      const V minusz = L::Egyenlo8(eleje, '-');
+      const V elojel = L::Vagy(L::Egyenlo8(eleje, '+'), minusz);
+      const V elotti =
+          L::Vagy(L::Vagy(L::Kozott8(eleje, '\t', '\r'), L::Egyenlo8(eleje, ' ')), elojel);
+      const V csakMinusz = elotag;
+      elotag = L::Kulonbseg(L::EsNem(L::Osszeg(elotti, L::Egy(1)), elotti), L::Egy(1));
+      const V belso = L::Jobbra(elotag, nyolc);
+      negativ = L::EsNem(egesz, L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
+      rossz = L::Es(elojel, belso);
+      volt = L::Bitek(L::Egyenlo(elotag, csakMinusz)) != (1u << L::db) - 1;
+    }
+    eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
+    // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
+    V also8 = L::Balra(eleje, L::Balra(L::Kulonbseg(nyolc, k), L::Egy(3)));
+    also8 =
+        L::Balra(also8, L::Es(L::Egyenlo(L::Jobbra(also8, L::Egy(56)), L::Egy('0' ^ '\r')), nyolc));
+    V v;
+    if (const V hosszu = L::Nagyobb(k, nyolc); L::Bitek(hosszu) == 0) {
+      // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
+      rossz = L::Vagy(rossz, L::Nagyobb8(also8, 9));
+      v = L::Nyolc(also8);
+    } else {
+      // Nine to sixteen bytes: the last eight (before a '\r'), without the white space and sign
+      // among them, and the rest from the start, whose shift is 64 or more, giving 0, in the lanes
+      // of eight bytes or fewer.
+      V vege = L::Vege(p, sz, 0);
+      if (const V vegeCr = L::Es(hosszu, L::Egyenlo(L::Jobbra(vege, L::Egy(56)), L::Egy('\r')));
+          L::Bitek(vegeCr) != 0) {
+        vege = L::Valaszt(vegeCr, L::Vege(p, sz, 1), vege);
+        k = L::Osszeg(k, vegeCr);
+      }
+      vege = L::EsNem(L::Kizaro(vege, nullak),
+                      L::Jobbra(elotag, L::Balra(L::Kulonbseg(k, nyolc), L::Egy(3))));
+      also8 = L::Valaszt(hosszu, vege, also8);
+      const V felso8 = L::Balra(eleje, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)));
+      rossz = L::Vagy(L::Vagy(rossz, L::Nagyobb(k, L::Egy(16))),
+                      L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
+      v = L::Osszeg(L::Szoroz(L::Nyolc(felso8), 100000000), L::Nyolc(also8));
+      const V korlat = L::Kulonbseg(L::Egy(0x7FFFFFFF), negativ);
+      v = L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
+    }
+    // Lane l is in another form where a byte of it has its top bit set in rossz.
+    std::uint64_t m = L::Felsobitek(rossz);
+    if (m != 0 && !altalanos) {
+      altalanos = true;
+      continue;
+    }
+    L::Kiir(egyl, L::Kulonbseg(L::Kizaro(v, negativ), negativ));
+    for (; m != 0; m &= ~(std::uint64_t{0xFF} << (std::countr_zero(m) & ~7))) {
+      const auto l = static_cast<std::size_t>(std::countr_zero(m)) / 8;
+      egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
+    }
+    return volt;
+  }
+}
+
+// All n texts: L::db at a time, the rest one by one.
+template <class L> void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+  std::size_t i = 0;
+  bool altalanos = false;
+  for (; i + L::db <= n; i += L::db)
+    altalanos = Ablakok<L>(p, sz + i, egyl + i, altalanos);
+  kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
+}
+
+} // namespace egyenlegsavok
