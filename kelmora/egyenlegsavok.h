@@ -16,6 +16,8 @@
 //                              all ones in the bytes that are c, or lie in [lo, hi] as unsigned
 //                              bytes; else 0;
 //   Nagyobb8(a, k)             the top bit set in the bytes above k, as unsigned bytes, else clear;
+//   Darab8(a)                  the number of bytes of each lane that are all ones, of bytes that
+//                              are all ones or 0;
 //   Felsobitek(a)              bit 8 * l + j set where byte j of lane l has its top bit set;
 //   Nyolc(a)                   the value of eight digit values, the first lowest;
 //   Szoroz(a, k)               the low 32 bits of each lane times k;
@@ -74,6 +76,11 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       negativ = L::EsNem(egesz, L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
       rossz = L::Es(elojel, belso);
       volt = L::Bitek(L::Egyenlo(elotag, csakMinusz)) != (1u << L::db) - 1;
+      // Where the digits end before the text does, in the first word, the text ends there: what
+      // follows them, a '\r' or any other text, has no say.
+      const V utana = L::EsNem(egesz, L::Vagy(L::Kozott8(eleje, '0', '9'), elotag));
+      const V vege = L::Darab8(L::Kulonbseg(L::Es(utana, L::Kulonbseg(nulla, utana)), L::Egy(1)));
+      k = L::Valaszt(L::Es(L::Nagyobb(k, vege), L::Nagyobb(nyolc, vege)), vege, k);
     }
     eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
     // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.

@@ -132,6 +132,10 @@ struct Avx2Savok {
     return _mm256_adds_epu8(a, _mm256_set1_epi8(static_cast<char>(127 - k)));
   }
   KELMORA_AVX2_CEL static std::uint64_t Felsobitek(V a) { return Avx2::Bitek(a); }
+  // The sum of the lane's bytes once each is 0 or 1.
+  KELMORA_AVX2_CEL static V Darab8(V a) {
+    return _mm256_sad_epu8(_mm256_and_si256(a, _mm256_set1_epi8(1)), _mm256_setzero_si256());
+  }
   // Pairs of digits, then fours, then all eight, as in Jegyek8.
   KELMORA_AVX2_CEL static V Nyolc(V a) {
     a = _mm256_madd_epi16(_mm256_maddubs_epi16(a, _mm256_set1_epi16(0x010A)),

@@ -125,6 +125,9 @@ struct Avx512Savok {
     return Bajtonkent(_mm512_cmpgt_epu8_mask(a, _mm512_set1_epi8(k)));
   }
   KELMORA_AVX512_CEL static std::uint64_t Felsobitek(V a) { return _mm512_movepi8_mask(a); }
+  KELMORA_AVX512_CEL static V Darab8(V a) {
+    return _mm512_sad_epu8(_mm512_and_si512(a, _mm512_set1_epi8(1)), _mm512_setzero_si512());
+  }
   KELMORA_AVX512_CEL static V Nyolc(V a) {
     a = _mm512_madd_epi16(_mm512_maddubs_epi16(a, _mm512_set1_epi16(0x010A)),
                           _mm512_set1_epi32(0x00010064));

@@ -51,6 +51,25 @@ RekordEset ValtozoHosszak() {
   return e;
 }
 
+// Balance texts in every form a person writes, each at every place of four and eight lanes, among
+// plain ones and after them: white space and signs before the digits, text and a '\r' after them,
+// identifiers of changing length. The literal model gives the balances.
+RekordEset FormakMindenSavban() {
+  const std::vector<std::string> formak = {
+      " 120",         "\t-7",          "+42",          "  +0009",       " -2147483648",
+      "5 EUR",        "-12\r",          "77  # x",      "+ 5",           "- 5",
+      " \t\v\f\r9",     "1234567890 x", " 12345678901", "-000000000000000000001",
+      "",             "  ",             "+",            "-0",            " 123456789012345"};
+  RekordEset e{"FormakMindenSavban", "", {}};
+  for (std::size_t i = 0; i < 8 * formak.size(); ++i) {
+    e.fajl += std::string(1 + i % 13, 'a') + ";" + formak[i % formak.size()] + "\n";
+    if (i % 3 == 0)
+      e.fajl += "p;" + std::to_string(i) + "\n";
+  }
+  e.vart = Rekordmodell(e.fajl);
+  return e;
+}
+
 // A block filled to its last byte with records, then a short last block with no separator, or
 // with only a last record without its line end.
 RekordEset TeleBlokkUtan(const char *nev, const std::string &vege, Rekordok vegen) {
@@ -145,6 +164,7 @@ const std::vector<RekordEset> esetek = {
     {"HosszuAzonosito", std::string(1000, 'k') + ";1\n", {{std::string(1000, 'k'), 1}}},
     SzohatarKorul(),
     ValtozoHosszak(),
+    FormakMindenSavban(),
     TeleBlokkUtan("TeleBlokkUtanSzoveg", "maradek", {}),
     TeleBlokkUtan("TeleBlokkUtanSorvegNelkul", "b;7", {{"b", 7}}),
 };
