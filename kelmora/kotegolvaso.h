@@ -29,17 +29,19 @@ namespace kotegolvaso {
 // count. A word of a customer file holds about seven separators, half of each kind, so the first
 // elore are written without a test, which would mispredict: once m is 0, the places written lie
 // past the count, to be overwritten or ignored. The top bit keeps the compiler from testing for 0
-// itself; it is the last place either way.
+// itself; it is the last place either way. The places are counted as they are written: without a
+// bit-count instruction in the target, std::popcount is a library call.
 template <unsigned elore>
 inline std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
-  const auto db = static_cast<std::uint32_t>(std::popcount(m));
   constexpr std::uint64_t felso = std::uint64_t{1} << 63;
+  std::uint32_t db = 0;
   for (std::size_t k = 0; k < elore; ++k) {
     ki[k] = alap + static_cast<std::uint32_t>(std::countr_zero(m | felso));
+    db += m != 0 ? 1 : 0;
     m &= m - 1;
   }
-  for (std::size_t k = elore; m != 0; ++k) {
-    ki[k] = alap + static_cast<std::uint32_t>(std::countr_zero(m));
+  for (; m != 0; ++db) {
+    ki[db] = alap + static_cast<std::uint32_t>(std::countr_zero(m));
     m &= m - 1;
   }
   return db;
