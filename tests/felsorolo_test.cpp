@@ -55,11 +55,25 @@ RekordEset ValtozoHosszak() {
 // plain ones and after them: white space and signs before the digits, text and a '\r' after them,
 // identifiers of changing length. The literal model gives the balances.
 RekordEset FormakMindenSavban() {
-  const std::vector<std::string> formak = {
-      " 120",         "\t-7",          "+42",          "  +0009",       " -2147483648",
-      "5 EUR",        "-12\r",          "77  # x",      "+ 5",           "- 5",
-      " \t\v\f\r9",     "1234567890 x", " 12345678901", "-000000000000000000001",
-      "",             "  ",             "+",            "-0",            " 123456789012345"};
+  const std::vector<std::string> formak = {" 120",
+                                           "\t-7",
+                                           "+42",
+                                           "  +0009",
+                                           " -2147483648",
+                                           "5 EUR",
+                                           "-12\r",
+                                           "77  # x",
+                                           "+ 5",
+                                           "- 5",
+                                           " \t\v\f\r9",
+                                           "1234567890 x",
+                                           " 12345678901",
+                                           "-000000000000000000001",
+                                           "",
+                                           "  ",
+                                           "+",
+                                           "-0",
+                                           " 123456789012345"};
   RekordEset e{"FormakMindenSavban", "", {}};
   for (std::size_t i = 0; i < 8 * formak.size(); ++i) {
     e.fajl += std::string(1 + i % 13, 'a') + ";" + formak[i % formak.size()] + "\n";
@@ -160,6 +174,10 @@ const std::vector<RekordEset> esetek = {
       {"l", 12345678},
       {"m", 123456789},
       {"\r", 1}}},
+    // A text of 17 bytes in the first lane of eight: longer than a lane reads.
+    {"TizenhetBajtosSav",
+     "a;10000000000000000\nb;\nb;\nb;\nb;\nb;\nb;\nb;\n",
+     {{"a", 2147483647}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}}},
     {"EgyenlegbenPontosvesszo", "A;5;6\nB;x;7\n", {{"A", 5}, {"B", 0}}},
     {"HosszuAzonosito", std::string(1000, 'k') + ";1\n", {{std::string(1000, 'k'), 1}}},
     SzohatarKorul(),

@@ -311,6 +311,14 @@ const std::vector<ParbeszedEset> kelmora = {
     Kelmora("IntMaxNyer", "A;-1\nB;2147483647\nC;2147483647\n", "Volt ilyen: B\n"),
     Kelmora("TelitettNyer", "A;-1\nB;99999999999\n", "Volt ilyen: B\n"),
     Kelmora("NulBajtok", "A\0x;\0\nB;1\0 9\n", "Volt ilyen: A\0x\n"),
+    // Only a balance of 0 ends the search early; 1 does not.
+    Kelmora("EgyNemAllitMeg", "a;1\nb;\n", "Volt ilyen: b\n"),
+    // Every record a new smallest, the identifiers' lengths changing, one longer than those
+    // copied at one length.
+    Kelmora("CsokkenoSorrend",
+            "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh;9\nB;8\nCC;7\nDDDDDDDDD;6\nEEEEEEEEE;5\n"
+            "ggggggggggggggggggggggggggggggggg;4\nF;3\n",
+            "Volt ilyen: F\n"),
     KelmoraHiba("NincsIlyenFajl", "nincs.txt\n"),
     KelmoraHiba("Mappa", ".\n"),
     KelmoraHiba("NincsNev", ""),
