@@ -135,7 +135,9 @@ bool felsorolo::AzonositoOlvas() {
     atnyulo.append(eleje, pv);
     if (pv != vege) {
       eleje = pv + 1;
-      dx.az.swap(atnyulo);
+      // Copied, not swapped: dx.az keeps its room past what a string holds in itself, which the
+      // caller may take by a swap of pointers.
+      dx.az = atnyulo;
       return true;
     }
     eleje = vege;

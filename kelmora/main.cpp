@@ -18,6 +18,9 @@ bool Feladat(std::string fajl, std::string &a) {
   // As unsigned, every negative balance lies above every other: one comparison tests both.
   constexpr unsigned nincs = 1u << 31;
   unsigned mini = nincs;
+  // Room past what a string keeps in itself (a few dozen bytes in the common libraries), so that
+  // the swap below exchanges pointers: the enumerator's identifier has such room already.
+  a.reserve(64);
   while (t.sx == norm) {
     if (static_cast<unsigned>(t.dx.egyl) < mini) {
       mini = static_cast<unsigned>(t.dx.egyl);
