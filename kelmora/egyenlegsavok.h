@@ -9,9 +9,14 @@
 //   Es, Vagy, Kizaro, EsNem    and, or, xor, and a & ~b;
 //   Osszeg, Kulonbseg          sum and difference;
 //   Balra(a, n), Jobbra(a, n)  shifts by the count in each lane of n, 0 from a count of 64 on;
+//   M                          a choice of lanes;
 //   Egyenlo(a, b), Nagyobb(a, b)
-//                              all ones in the lanes where a == b, or a > b as signed numbers;
-//   Valaszt(m, a, b)           a in the lanes where m is all ones, else b;
+//                              the lanes where a == b, or a > b as signed numbers;
+//   Es(m, n), Vagy(m, n), Nem(m)
+//                              both, either, and the other lanes;
+//   Valaszt(m, a, b)           a in the lanes of m, else b;
+//   Ellentett(a, m)            -a in the lanes of m, else a;
+//   Bitek(m)                   bit l set where m has lane l;
 //   Egyenlo8(a, c), Kozott8(a, lo, hi)
 //                              all ones in the bytes that are c, or lie in [lo, hi] as unsigned
 //                              bytes; else 0;
@@ -21,13 +26,13 @@
 //   Felsobitek(a)              bit 8 * l + j set where byte j of lane l has its top bit set;
 //   Nyolc(a)                   the value of eight digit values, the first lowest;
 //   Szoroz(a, k)               the low 32 bits of each lane times k;
-//   Kiir(ki, a)                ki[l] = the low 32 bits of lane l, as an int;
-//   Bitek(m)                   bit l set where lane l of m is all ones.
+//   Kiir(ki, a)                ki[l] = the low 32 bits of lane l, as an int.
 // Only the kernel headers include it.
 
 #include "koteg.h"
 #include "kotegolvaso.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -50,15 +55,17 @@ inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
 // whether these had any.
 template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, bool altalanos) {
   using V = typename L::V;
+  using M = typename L::M;
   const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0}), nyolc = L::Egy(8);
   const V nullak = L::Egy(egyesek * '0');
+  constexpr unsigned mind = (1u << L::db) - 1;
   for (;;) {
     V k = L::Hosszak(sz);
     V eleje = L::Eleje(p, sz);
     // The white space and sign before the digits, each byte all ones.
-    const V minusz0 = L::Egyenlo(L::Es(eleje, L::Egy(0xFF)), L::Egy('-'));
-    V elotag = L::Es(minusz0, L::Egy(0xFF));
-    V negativ = minusz0;
+    const M minusz0 = L::Egyenlo(L::Es(eleje, L::Egy(0xFF)), L::Egy('-'));
+    V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
+    M negativ = minusz0;
     V rossz = nulla;
     bool volt = false; // white space or a '+' before a number
     if (altalanos) {
@@ -73,9 +80,9 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       const V csakMinusz = elotag;
       elotag = L::Kulonbseg(L::EsNem(L::Osszeg(elotti, L::Egy(1)), elotti), L::Egy(1));
       const V belso = L::Jobbra(elotag, nyolc);
-      negativ = L::EsNem(egesz, L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
+      negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
       rossz = L::Es(elojel, belso);
-      volt = L::Bitek(L::Egyenlo(elotag, csakMinusz)) != (1u << L::db) - 1;
+      volt = L::Bitek(L::Egyenlo(elotag, csakMinusz)) != mind;
       // Where the digits end before the text does, in the first word, the text ends there: what
       // follows them, a '\r' or any other text, has no say.
       const V utana = L::EsNem(egesz, L::Vagy(L::Kozott8(eleje, '0', '9'), elotag));
@@ -85,10 +92,10 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
     eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
     // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
     V also8 = L::Balra(eleje, L::Balra(L::Kulonbseg(nyolc, k), L::Egy(3)));
-    also8 =
-        L::Balra(also8, L::Es(L::Egyenlo(L::Jobbra(also8, L::Egy(56)), L::Egy('0' ^ '\r')), nyolc));
+    also8 = L::Balra(also8, L::Valaszt(L::Egyenlo(L::Jobbra(also8, L::Egy(56)), L::Egy('0' ^ '\r')),
+                                       nyolc, nulla));
     V v;
-    if (const V hosszu = L::Nagyobb(k, nyolc); L::Bitek(hosszu) == 0) {
+    if (const M hosszu = L::Nagyobb(k, nyolc); L::Bitek(hosszu) == 0) {
       // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
       rossz = L::Vagy(rossz, L::Nagyobb8(also8, 9));
       v = L::Nyolc(also8);
@@ -97,19 +104,19 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       // among them, and the rest from the start, whose shift is 64 or more, giving 0, in the lanes
       // of eight bytes or fewer.
       V vege = L::Vege(p, sz, 0);
-      if (const V vegeCr = L::Es(hosszu, L::Egyenlo(L::Jobbra(vege, L::Egy(56)), L::Egy('\r')));
+      if (const M vegeCr = L::Es(hosszu, L::Egyenlo(L::Jobbra(vege, L::Egy(56)), L::Egy('\r')));
           L::Bitek(vegeCr) != 0) {
         vege = L::Valaszt(vegeCr, L::Vege(p, sz, 1), vege);
-        k = L::Osszeg(k, vegeCr);
+        k = L::Valaszt(vegeCr, L::Kulonbseg(k, L::Egy(1)), k);
       }
       vege = L::EsNem(L::Kizaro(vege, nullak),
                       L::Jobbra(elotag, L::Balra(L::Kulonbseg(k, nyolc), L::Egy(3))));
       also8 = L::Valaszt(hosszu, vege, also8);
       const V felso8 = L::Balra(eleje, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)));
-      rossz = L::Vagy(L::Vagy(rossz, L::Nagyobb(k, L::Egy(16))),
+      rossz = L::Vagy(L::Vagy(rossz, L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla)),
                       L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
       v = L::Osszeg(L::Szoroz(L::Nyolc(felso8), 100000000), L::Nyolc(also8));
-      const V korlat = L::Kulonbseg(L::Egy(0x7FFFFFFF), negativ);
+      const V korlat = L::Valaszt(negativ, L::Egy(0x80000000), L::Egy(0x7FFFFFFF));
       v = L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
     }
     // Lane l is in another form where a byte of it has its top bit set in rossz.
@@ -118,7 +125,7 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       altalanos = true;
       continue;
     }
-    L::Kiir(egyl, L::Kulonbseg(L::Kizaro(v, negativ), negativ));
+    L::Kiir(egyl, L::Ellentett(v, negativ));
     for (; m != 0; m &= ~(std::uint64_t{0xFF} << (std::countr_zero(m) & ~7))) {
       const auto l = static_cast<std::size_t>(std::countr_zero(m)) / 8;
       egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
@@ -127,13 +134,20 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
   }
 }
 
-// All n texts: L::db at a time, the rest one by one.
+// All n texts, L::db at a time; the lanes after the last text read it again.
 template <class L> void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   std::size_t i = 0;
   bool altalanos = false;
   for (; i + L::db <= n; i += L::db)
     altalanos = Ablakok<L>(p, sz + i, egyl + i, altalanos);
-  kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
+  if (i < n) {
+    Szakasz maradek[L::db];
+    int ki[L::db];
+    for (std::size_t l = 0; l < L::db; ++l)
+      maradek[l] = sz[std::min(i + l, n - 1)];
+    Ablakok<L>(p, maradek, ki, altalanos);
+    std::copy(ki, ki + (n - i), egyl + i);
+  }
 }
 
 } // namespace egyenlegsavok

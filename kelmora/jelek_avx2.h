@@ -117,9 +117,19 @@ struct Avx2Savok {
   KELMORA_AVX2_CEL static V Kulonbseg(V a, V b) { return _mm256_sub_epi64(a, b); }
   KELMORA_AVX2_CEL static V Balra(V a, V n) { return _mm256_sllv_epi64(a, n); }
   KELMORA_AVX2_CEL static V Jobbra(V a, V n) { return _mm256_srlv_epi64(a, n); }
-  KELMORA_AVX2_CEL static V Egyenlo(V a, V b) { return _mm256_cmpeq_epi64(a, b); }
-  KELMORA_AVX2_CEL static V Nagyobb(V a, V b) { return _mm256_cmpgt_epi64(a, b); }
-  KELMORA_AVX2_CEL static V Valaszt(V m, V a, V b) { return _mm256_blendv_epi8(b, a, m); }
+  // A choice of lanes: all ones in the lanes chosen.
+  using M = __m256i;
+  KELMORA_AVX2_CEL static M Egyenlo(V a, V b) { return _mm256_cmpeq_epi64(a, b); }
+  KELMORA_AVX2_CEL static M Nagyobb(V a, V b) { return _mm256_cmpgt_epi64(a, b); }
+  KELMORA_AVX2_CEL static M Nem(M m) { return _mm256_xor_si256(m, _mm256_set1_epi64x(-1)); }
+  KELMORA_AVX2_CEL static V Valaszt(M m, V a, V b) { return _mm256_blendv_epi8(b, a, m); }
+  KELMORA_AVX2_CEL static V Ellentett(V a, M m) {
+    return _mm256_sub_epi64(_mm256_xor_si256(a, m), m);
+  }
+  // Bit l is the top bit of lane l.
+  KELMORA_AVX2_CEL static unsigned Bitek(M m) {
+    return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(m)));
+  }
   KELMORA_AVX2_CEL static V Egyenlo8(V a, char c) {
     return _mm256_cmpeq_epi8(a, _mm256_set1_epi8(c));
   }
@@ -150,10 +160,6 @@ struct Avx2Savok {
     _mm_storeu_si128(reinterpret_cast<__m128i *>(ki),
                      _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
                          a, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
-  }
-  // Bit l is the top bit of lane l.
-  KELMORA_AVX2_CEL static unsigned Bitek(V m) {
-    return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(m)));
   }
 };
 

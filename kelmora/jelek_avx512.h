@@ -91,7 +91,6 @@ struct Avx512Savok {
     return Szavak(
         p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8 - d; });
   }
-  KELMORA_AVX512_CEL static V Lanconkent(__mmask8 m) { return _mm512_maskz_set1_epi64(m, -1); }
   KELMORA_AVX512_CEL static V Bajtonkent(__mmask64 m) { return _mm512_movm_epi8(m); }
   KELMORA_AVX512_CEL static V Egy(std::uint64_t x) {
     return _mm512_set1_epi64(static_cast<long long>(x));
@@ -104,16 +103,17 @@ struct Avx512Savok {
   KELMORA_AVX512_CEL static V Kulonbseg(V a, V b) { return _mm512_sub_epi64(a, b); }
   KELMORA_AVX512_CEL static V Balra(V a, V n) { return _mm512_maskz_sllv_epi64(mind, a, n); }
   KELMORA_AVX512_CEL static V Jobbra(V a, V n) { return _mm512_maskz_srlv_epi64(mind, a, n); }
-  KELMORA_AVX512_CEL static V Egyenlo(V a, V b) {
-    return Lanconkent(_mm512_cmpeq_epi64_mask(a, b));
+  // A choice of lanes: a mask, bit l for lane l.
+  using M = __mmask8;
+  KELMORA_AVX512_CEL static M Egyenlo(V a, V b) { return _mm512_cmpeq_epi64_mask(a, b); }
+  KELMORA_AVX512_CEL static M Nagyobb(V a, V b) { return _mm512_cmpgt_epi64_mask(a, b); }
+  static M Es(M m, M n) { return m & n; }
+  static M Nem(M m) { return static_cast<M>(~m); }
+  KELMORA_AVX512_CEL static V Valaszt(M m, V a, V b) { return _mm512_mask_blend_epi64(m, b, a); }
+  KELMORA_AVX512_CEL static V Ellentett(V a, M m) {
+    return _mm512_mask_sub_epi64(a, m, _mm512_setzero_si512(), a);
   }
-  KELMORA_AVX512_CEL static V Nagyobb(V a, V b) {
-    return Lanconkent(_mm512_cmpgt_epi64_mask(a, b));
-  }
-  // Bit by bit: m's bit chooses between a's and b's.
-  KELMORA_AVX512_CEL static V Valaszt(V m, V a, V b) {
-    return _mm512_ternarylogic_epi64(m, a, b, 0xCA);
-  }
+  static unsigned Bitek(M m) { return m; }
   KELMORA_AVX512_CEL static V Egyenlo8(V a, char c) {
     return Bajtonkent(_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(c)));
   }
@@ -140,7 +140,6 @@ struct Avx512Savok {
   KELMORA_AVX512_CEL static void Kiir(int *ki, V a) {
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki), _mm512_maskz_cvtepi64_epi32(mind, a));
   }
-  KELMORA_AVX512_CEL static unsigned Bitek(V m) { return _mm512_test_epi64_mask(m, m); }
 };
 
 KELMORA_AVX512_CEL inline void Avx512::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
