@@ -3,8 +3,7 @@
 // 64-bit lane, L::db of them at a time. L gives
 //   V                          the lanes;
 //   Hosszak(sz)                lane l: sz[l].hossz;
-//   Eleje(p, sz)               lane l: the 8 bytes from p + sz[l].eleje, the first lowest;
-//   Vege(p, sz, d)             lane l: the 8 bytes that end d bytes before the end of text l;
+//   Szo(p, sz, d)              lane l: the 8 bytes from p + sz[l].eleje + d, the first lowest;
 //   Egy(x)                     x in every lane;
 //   Es, Vagy, Kizaro, EsNem    and, or, xor, and a & ~b;
 //   Osszeg, Kulonbseg          sum and difference;
@@ -61,13 +60,14 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
   constexpr unsigned mind = (1u << L::db) - 1;
   for (;;) {
     V k = L::Hosszak(sz);
-    V eleje = L::Eleje(p, sz);
+    V eleje = L::Szo(p, sz, 0);
     // The white space and sign before the digits, each byte all ones.
     const M minusz0 = L::Egyenlo(L::Es(eleje, L::Egy(0xFF)), L::Egy('-'));
     V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
     M negativ = minusz0;
     V rossz = nulla;
-    bool volt = false; // white space or a '+' before a number
+    bool volt = false;       // white space or a '+' before a number
+    V vegeElol = L::Egy(16); // where the digits end, in the first word; 8 if they do not
     if (altalanos) {
       // The bytes before the first that is neither white space nor a sign: the lowest bit that
       // the flags of those leave clear, less one, sets every byte below it. (The line feed counts
@@ -86,8 +86,8 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       // Where the digits end before the text does, in the first word, the text ends there: what
       // follows them, a '\r' or any other text, has no say.
       const V utana = L::EsNem(egesz, L::Vagy(L::Kozott8(eleje, '0', '9'), elotag));
-      const V vege = L::Darab8(L::Kulonbseg(L::Es(utana, L::Kulonbseg(nulla, utana)), L::Egy(1)));
-      k = L::Valaszt(L::Es(L::Nagyobb(k, vege), L::Nagyobb(nyolc, vege)), vege, k);
+      vegeElol = L::Darab8(L::Kulonbseg(L::Es(utana, L::Kulonbseg(nulla, utana)), L::Egy(1)));
+      k = L::Valaszt(L::Es(L::Nagyobb(k, vegeElol), L::Nagyobb(nyolc, vegeElol)), vegeElol, k);
     }
     eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
     // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
@@ -100,18 +100,29 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       rossz = L::Vagy(rossz, L::Nagyobb8(also8, 9));
       v = L::Nyolc(also8);
     } else {
-      // Nine to sixteen bytes: the last eight (before a '\r'), without the white space and sign
-      // among them, and the rest from the start, whose shift is 64 or more, giving 0, in the lanes
-      // of eight bytes or fewer.
-      V vege = L::Vege(p, sz, 0);
-      if (const M vegeCr = L::Es(hosszu, L::Egyenlo(L::Jobbra(vege, L::Egy(56)), L::Egy('\r')));
-          L::Bitek(vegeCr) != 0) {
-        vege = L::Valaszt(vegeCr, L::Vege(p, sz, 1), vege);
-        k = L::Valaszt(vegeCr, L::Kulonbseg(k, L::Egy(1)), k);
+      // Nine to sixteen bytes: the second word too, as digit values. Where the digits go on
+      // into it and end before the text does, the text ends there; a '\r' at its end is left out.
+      // The last eight bytes are then the two words shifted together, the rest of the first word
+      // the upper digits, whose shift is 64 or more, giving 0, in the lanes of eight bytes or
+      // fewer.
+      const V masodik = L::Kizaro(L::Szo(p, sz, 8), nullak);
+      if (altalanos) {
+        const V utana = L::EsNem(egesz, L::Kozott8(masodik, 0, 9));
+        const V vege = L::Osszeg(
+            L::Darab8(L::Kulonbseg(L::Es(utana, L::Kulonbseg(nulla, utana)), L::Egy(1))), nyolc);
+        k = L::Valaszt(L::Es(L::Es(L::Egyenlo(vegeElol, nyolc), L::Nagyobb(k, vege)),
+                             L::Nagyobb(L::Egy(16), vege)),
+                       vege, k);
       }
-      vege = L::EsNem(L::Kizaro(vege, nullak),
-                      L::Jobbra(elotag, L::Balra(L::Kulonbseg(k, nyolc), L::Egy(3))));
-      also8 = L::Valaszt(hosszu, vege, also8);
+      const M cr = L::Egyenlo(
+          L::Es(L::Jobbra(masodik, L::Balra(L::Kulonbseg(k, L::Egy(9)), L::Egy(3))), L::Egy(0xFF)),
+          L::Egy('0' ^ '\r'));
+      k = L::Valaszt(cr, L::Kulonbseg(k, L::Egy(1)), k);
+      also8 =
+          L::Valaszt(hosszu,
+                     L::Vagy(L::Jobbra(eleje, L::Balra(L::Kulonbseg(k, nyolc), L::Egy(3))),
+                             L::Balra(masodik, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)))),
+                     also8);
       const V felso8 = L::Balra(eleje, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)));
       rossz = L::Vagy(L::Vagy(rossz, L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla)),
                       L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));

@@ -99,12 +99,8 @@ struct Avx2Savok {
     auto szo = [&](std::size_t l) { return static_cast<long long>(KisVeguSzo(p + hol(sz[l]))); };
     return _mm256_setr_epi64x(szo(0), szo(1), szo(2), szo(3));
   }
-  KELMORA_AVX2_CEL static V Eleje(const char *p, const Szakasz *sz) {
-    return Szavak(p, sz, [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje); });
-  }
-  KELMORA_AVX2_CEL static V Vege(const char *p, const Szakasz *sz, std::ptrdiff_t d) {
-    return Szavak(
-        p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8 - d; });
+  KELMORA_AVX2_CEL static V Szo(const char *p, const Szakasz *sz, std::ptrdiff_t d) {
+    return Szavak(p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje) + d; });
   }
   KELMORA_AVX2_CEL static V Egy(std::uint64_t x) {
     return _mm256_set1_epi64x(static_cast<long long>(x));

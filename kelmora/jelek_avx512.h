@@ -84,12 +84,8 @@ struct Avx512Savok {
         mind, _mm512_castsi256_si512(_mm256_setr_epi64x(szo(0), szo(1), szo(2), szo(3))),
         _mm256_setr_epi64x(szo(4), szo(5), szo(6), szo(7)), 1);
   }
-  KELMORA_AVX512_CEL static V Eleje(const char *p, const Szakasz *sz) {
-    return Szavak(p, sz, [](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje); });
-  }
-  KELMORA_AVX512_CEL static V Vege(const char *p, const Szakasz *sz, std::ptrdiff_t d) {
-    return Szavak(
-        p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje + t.hossz) - 8 - d; });
+  KELMORA_AVX512_CEL static V Szo(const char *p, const Szakasz *sz, std::ptrdiff_t d) {
+    return Szavak(p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje) + d; });
   }
   KELMORA_AVX512_CEL static V Bajtonkent(__mmask64 m) { return _mm512_movm_epi8(m); }
   KELMORA_AVX512_CEL static V Egy(std::uint64_t x) {
