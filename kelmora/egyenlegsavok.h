@@ -41,34 +41,52 @@ namespace egyenlegsavok {
 inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
 
 // The balances of the texts sz[0] to sz[L::db - 1] of the segment at p, by the atoi rule
-// (egyenleg.h), in its common form: white space and a sign, then up to 16 digits and a '\r', to
+// (egyenleg.h), in its common form: white space and a sign, then up to 16 digits and a '\r' or
 // the end of the text. A lane in any other form is read by kotegolvaso::EgyenlegSzovegbol.
 //
 // The white space and sign become zeros, leading zeros of the number; the text is moved up in its
 // lane, or in two lanes when longer than 8 bytes, so that its last byte is the top one, as
 // digit values; a '\r' there is moved out. Then every byte must be a digit value.
 //
-// Most files have no white space or '+' before a number, and then the sign is a '-' in the first
-// byte, if any: read so unless altalanos, the texts are read again with white space and any sign
-// where that does not settle them. Returns whether the next texts had better be read so too:
-// whether these had any.
-template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, bool altalanos) {
+// What comes before a number is read at one of three levels, the cheapest first: a '-' in the first
+// byte, which is all most files have (0); at most a blank and a sign (1); or any white space and
+// sign, with text after the digits too (2). Texts that a level does not settle are read again at
+// the next. Returns the level the next texts had better start at: the cheapest that would have
+// settled these, but from the last level only to the first, and after two groups that would have
+// done with it (3 is the last level, after one), since files that need it need it often.
+template <class L> int Ablakok(const char *p, const Szakasz *sz, int *egyl, int allapot) {
+  const bool egyszer = allapot == 3;
+  int szint = allapot == 3 ? 2 : allapot;
   using V = typename L::V;
   using M = typename L::M;
   const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0}), nyolc = L::Egy(8);
   const V nullak = L::Egy(egyesek * '0');
   constexpr unsigned mind = (1u << L::db) - 1;
   for (;;) {
-    V k = L::Hosszak(sz);
+    const V hossz = L::Hosszak(sz);
+    V k = hossz;
     V eleje = L::Szo(p, sz, 0);
     // The white space and sign before the digits, each byte all ones.
-    const M minusz0 = L::Egyenlo(L::Es(eleje, L::Egy(0xFF)), L::Egy('-'));
+    const V b0 = L::Es(eleje, L::Egy(0xFF));
+    const M minusz0 = L::Egyenlo(b0, L::Egy('-'));
     V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
     M negativ = minusz0;
     V rossz = nulla;
-    bool volt = false;       // white space or a '+' before a number
+    int eleg = 0;            // the level that would have settled the texts
     V vegeElol = L::Egy(16); // where the digits end, in the first word; 8 if they do not
-    if (altalanos) {
+    if (szint == 1) {
+      const V szint0 = elotag;
+      const V b1 = L::Es(L::Jobbra(eleje, nyolc), L::Egy(0xFF));
+      const M szokoz0 = L::Egyenlo(b0, L::Egy(' '));
+      const M minusz1 = L::Es(szokoz0, L::Egyenlo(b1, L::Egy('-')));
+      const M elojel1 = L::Vagy(minusz1, L::Es(szokoz0, L::Egyenlo(b1, L::Egy('+'))));
+      elotag = L::Vagy(L::Valaszt(L::Vagy(L::Vagy(szokoz0, minusz0), L::Egyenlo(b0, L::Egy('+'))),
+                                  L::Egy(0xFF), nulla),
+                       L::Valaszt(elojel1, L::Egy(0xFF00), nulla));
+      negativ = L::Vagy(minusz0, minusz1);
+      eleg = L::Bitek(L::Egyenlo(elotag, szint0)) != mind ? 1 : 0;
+    }
+    if (szint == 2) {
       // The bytes before the first that is neither white space nor a sign: the lowest bit that
       // the flags of those leave clear, less one, sets every byte below it. (The line feed counts
       // as white space here: it can only follow the text, and is moved out.) A sign may only be
@@ -77,12 +95,13 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       const V elojel = L::Vagy(L::Egyenlo8(eleje, '+'), minusz);
       const V elotti =
           L::Vagy(L::Vagy(L::Kozott8(eleje, '\t', '\r'), L::Egyenlo8(eleje, ' ')), elojel);
-      const V csakMinusz = elotag;
+      const V szint0 = elotag;
       elotag = L::Kulonbseg(L::EsNem(L::Osszeg(elotti, L::Egy(1)), elotti), L::Egy(1));
       const V belso = L::Jobbra(elotag, nyolc);
       negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
       rossz = L::Es(elojel, belso);
-      volt = L::Bitek(L::Egyenlo(elotag, csakMinusz)) != mind;
+      if (L::Bitek(L::Egyenlo(elotag, szint0)) != mind)
+        eleg = 2;
       // Where the digits end before the text does, in the first word, the text ends there: what
       // follows them, a '\r' or any other text, has no say.
       const V utana = L::EsNem(egesz, L::Vagy(L::Kozott8(eleje, '0', '9'), elotag));
@@ -106,7 +125,7 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       // the upper digits, whose shift is 64 or more, giving 0, in the lanes of eight bytes or
       // fewer.
       const V masodik = L::Kizaro(L::Szo(p, sz, 8), nullak);
-      if (altalanos) {
+      if (szint == 2) {
         const V utana = L::EsNem(egesz, L::Kozott8(masodik, 0, 9));
         const V vege = L::Osszeg(
             L::Darab8(L::Kulonbseg(L::Es(utana, L::Kulonbseg(nulla, utana)), L::Egy(1))), nyolc);
@@ -132,8 +151,8 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
     }
     // Lane l is in another form where a byte of it has its top bit set in rossz.
     std::uint64_t m = L::Felsobitek(rossz);
-    if (m != 0 && !altalanos) {
-      altalanos = true;
+    if (m != 0 && szint < 2) {
+      ++szint;
       continue;
     }
     L::Kiir(egyl, L::Ellentett(v, negativ));
@@ -141,22 +160,25 @@ template <class L> bool Ablakok(const char *p, const Szakasz *sz, int *egyl, boo
       const auto l = static_cast<std::size_t>(std::countr_zero(m)) / 8;
       egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
     }
-    return volt;
+    // A text cut before its end, where the digits end, needs the last level.
+    if (szint == 2 && (eleg == 2 || L::Bitek(L::Egyenlo(k, hossz)) != mind))
+      return 2;
+    return szint == 2 && !egyszer ? 3 : eleg;
   }
 }
 
 // All n texts, L::db at a time; the lanes after the last text read it again.
 template <class L> void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   std::size_t i = 0;
-  bool altalanos = false;
+  int allapot = 0;
   for (; i + L::db <= n; i += L::db)
-    altalanos = Ablakok<L>(p, sz + i, egyl + i, altalanos);
+    allapot = Ablakok<L>(p, sz + i, egyl + i, allapot);
   if (i < n) {
     Szakasz maradek[L::db];
     int ki[L::db];
     for (std::size_t l = 0; l < L::db; ++l)
       maradek[l] = sz[std::min(i + l, n - 1)];
-    Ablakok<L>(p, maradek, ki, altalanos);
+    Ablakok<L>(p, maradek, ki, allapot);
     std::copy(ki, ki + (n - i), egyl + i);
   }
 }

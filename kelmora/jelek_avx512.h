@@ -104,6 +104,7 @@ struct Avx512Savok {
   KELMORA_AVX512_CEL static M Egyenlo(V a, V b) { return _mm512_cmpeq_epi64_mask(a, b); }
   KELMORA_AVX512_CEL static M Nagyobb(V a, V b) { return _mm512_cmpgt_epi64_mask(a, b); }
   static M Es(M m, M n) { return m & n; }
+  static M Vagy(M m, M n) { return m | n; }
   static M Nem(M m) { return static_cast<M>(~m); }
   KELMORA_AVX512_CEL static V Valaszt(M m, V a, V b) { return _mm512_mask_blend_epi64(m, b, a); }
   KELMORA_AVX512_CEL static V Ellentett(V a, M m) {
