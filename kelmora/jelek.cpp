@@ -4,12 +4,13 @@
 
 #include "jelek_hordozhato.h"
 
+// x86 with SSE2, where the vector kernels are built; the AVX2 and AVX-512 ones are chosen at run
+// time.
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
-#define KELMORA_SSE2 1
+#define KELMORA_X86 1
 #include "jelek_sse2.h"
 // On Windows the stack is aligned for 16-byte vectors only; the MinGW-w64 toolchain file has the
 // assembler encode every aligned vector move as an unaligned one.
-#define KELMORA_AVX2 1
 #define KELMORA_AVX2_CEL __attribute__((target("avx2,bmi,popcnt")))
 #include "jelek_avx2.h"
 #define KELMORA_AVX512_CEL                                                                         \
@@ -17,9 +18,11 @@
 #include "jelek_avx512.h"
 #endif
 
+#include <vector>
+
 namespace {
 
-#ifdef KELMORA_AVX2
+#ifdef KELMORA_X86
 // The batch reader built whole for the machines with AVX2, which all have the bit instructions it
 // uses too; flatten makes the compiler inline everything it calls into this one function.
 KELMORA_AVX2_CEL __attribute__((flatten)) void OlvasAvx2(const char *p, std::size_t hossz,
@@ -32,33 +35,44 @@ KELMORA_AVX512_CEL __attribute__((flatten)) void OlvasAvx512(const char *p, std:
                                                              Koteg &k) {
   kotegolvaso::Olvas<Avx512>(p, hossz, k);
 }
+
+bool Avx2Van() {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("popcnt");
+}
+
+bool Avx512Van() {
+  return Avx2Van() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi2");
+}
 #endif
 
-constexpr Kernel kernelek[] = {
-#ifdef KELMORA_AVX2
-    {"avx512", OlvasAvx512},
-    {"avx2", OlvasAvx2},
+bool Mindig() { return true; }
+
+// Each kernel with the test of whether this machine runs it, the fastest first.
+struct Sor {
+  Kernel kernel;
+  bool (*fut)();
+};
+
+constexpr Sor sorok[] = {
+#ifdef KELMORA_X86
+    {{"avx512", OlvasAvx512}, Avx512Van},
+    {{"avx2", OlvasAvx2}, Avx2Van},
+    {{"sse2", kotegolvaso::Olvas<Sse2>}, Mindig},
 #endif
-#ifdef KELMORA_SSE2
-    {"sse2", kotegolvaso::Olvas<Sse2>},
-#endif
-    {"hordozhato", kotegolvaso::Olvas<Hordozhato>},
+    {{"hordozhato", kotegolvaso::Olvas<Hordozhato>}, Mindig},
 };
 
 } // namespace
 
 std::span<const Kernel> Kernelek() {
-  std::span<const Kernel> k = kernelek;
-#ifdef KELMORA_AVX2
-  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-                           __builtin_cpu_supports("popcnt");
-  static const bool avx512 =
-      avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-      __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi2");
-  if (!avx512)
-    k = k.subspan(1);
-  if (!avx2)
-    k = k.subspan(1);
-#endif
-  return k;
+  static const std::vector<Kernel> kernelek = [] {
+    std::vector<Kernel> k;
+    for (const Sor &s : sorok)
+      if (s.fut())
+        k.push_back(s.kernel);
+    return k;
+  }();
+  return kernelek;
 }

@@ -1,6 +1,8 @@
 #include "memoriafelsorolo.h"
 #include "sajatmappa.h"
 
+#include "esetnev.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -204,8 +206,7 @@ TEST_P(Felsorolo, RekordokMindenBlokkmeretnelEsKernellel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rekordszabalyok, Felsorolo, testing::ValuesIn(esetek),
-                         [](const testing::TestParamInfo<RekordEset> &i) { return i.param.nev; });
+INSTANTIATE_TEST_SUITE_P(Rekordszabalyok, Felsorolo, testing::ValuesIn(esetek), EsetNev());
 
 TEST(FelsoroloVeg, AzUtolsoRekordMegmaradAVegen) {
   const SajatMappa mappa;

@@ -1,6 +1,8 @@
 // What a terminal is shown of an identifier, byte for byte.
 #include "konzol.h"
 
+#include "esetnev.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,7 +51,6 @@ const KiirhatoEset esetek[] = {
     {"Ures", "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Terminalon, KiirhatoProba, testing::ValuesIn(esetek),
-                         [](const testing::TestParamInfo<KiirhatoEset> &i) { return i.param.nev; });
+INSTANTIATE_TEST_SUITE_P(Terminalon, KiirhatoProba, testing::ValuesIn(esetek), EsetNev());
 
 } // namespace

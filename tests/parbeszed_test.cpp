@@ -2,6 +2,8 @@
 #include "rekordmodell.h"
 #include "sajatmappa.h"
 
+#include "esetnev.h"
+
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -609,15 +611,15 @@ const std::vector<ParbeszedEset> ellenseges = {
                }),
 };
 
-std::string Nev(const testing::TestParamInfo<ParbeszedEset> &i) { return i.param.nev; }
-
-INSTANTIATE_TEST_SUITE_P(Kelmora, ParbeszedProba, testing::ValuesIn(kelmora), Nev);
-INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, ParbeszedProba, testing::ValuesIn(ellenseges), Nev);
-INSTANTIATE_TEST_SUITE_P(Volkast, ParbeszedProba, testing::ValuesIn(volkast), Nev);
-INSTANTIATE_TEST_SUITE_P(Tissavo, ParbeszedProba, testing::ValuesIn(tissavo), Nev);
-INSTANTIATE_TEST_SUITE_P(Windows, ParbeszedProba, testing::ValuesIn(windows), Nev);
-INSTANTIATE_TEST_SUITE_P(Hibautak, ParbeszedProba, testing::ValuesIn(hibautak), Nev);
-INSTANTIATE_TEST_SUITE_P(Terminal, ParbeszedProba, testing::ValuesIn(terminal), Nev);
-INSTANTIATE_TEST_SUITE_P(Parancssor, ParbeszedProba, testing::ValuesIn(ParancssorEsetek()), Nev);
+INSTANTIATE_TEST_SUITE_P(Kelmora, ParbeszedProba, testing::ValuesIn(kelmora), EsetNev());
+INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, ParbeszedProba, testing::ValuesIn(ellenseges),
+                         EsetNev());
+INSTANTIATE_TEST_SUITE_P(Volkast, ParbeszedProba, testing::ValuesIn(volkast), EsetNev());
+INSTANTIATE_TEST_SUITE_P(Tissavo, ParbeszedProba, testing::ValuesIn(tissavo), EsetNev());
+INSTANTIATE_TEST_SUITE_P(Windows, ParbeszedProba, testing::ValuesIn(windows), EsetNev());
+INSTANTIATE_TEST_SUITE_P(Hibautak, ParbeszedProba, testing::ValuesIn(hibautak), EsetNev());
+INSTANTIATE_TEST_SUITE_P(Terminal, ParbeszedProba, testing::ValuesIn(terminal), EsetNev());
+INSTANTIATE_TEST_SUITE_P(Parancssor, ParbeszedProba, testing::ValuesIn(ParancssorEsetek()),
+                         EsetNev());
 
 } // namespace

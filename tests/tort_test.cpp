@@ -2,6 +2,8 @@
 #include "lnko.h"
 #include "tortproba.h"
 
+#include "esetnev.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LnkoEset{"EgyEsLegkisebb", 1, intMin, -1},
                     LnkoEset{"LegkisebbEsHatvany", intMin, 1 << 30, 1 << 30},
                     LnkoEset{"Fibonacci", 1836311903, 1134903170, 1}),
-    [](const testing::TestParamInfo<LnkoEset> &i) { return i.param.nev; });
+    EsetNev());
 
 // Whatever the signs, zeros included: a divisor of both whose magnitude is std::gcd's, and dividing
 // by it leaves the second argument positive.
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Esetek, Abszolut,
                                          AbszolutEset{"Legnagyobb", intMax, 2147483647},
                                          AbszolutEset{"LegkisebbMinuszEgy", intMin + 1, 2147483647},
                                          AbszolutEset{"Legkisebb", intMin, 2147483648}),
-                         [](const testing::TestParamInfo<AbszolutEset> &i) { return i.param.nev; });
+                         EsetNev());
 
 // --- Fraction types ---------------------------------------------------------------------------
 
@@ -243,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RendEset{"EgyenloMasElojellel", 1, -2, -1, 2, false, false},
                     RendEset{"HatarokNegativNevezovel", intMin, -1, intMax, 1, false, true},
                     RendEset{"LegkisebbALegnagyobbAlatt", intMin, 1, intMax, 1, true, false}),
-    [](const testing::TestParamInfo<RendEset> &i) { return i.param.nev; });
+    EsetNev());
 
 TEST(RacionalisRendVeletlen, AzEllenorzesSzerint) {
   const auto r = Tort<Racionalis>;
@@ -296,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         NovelesEset{"UtotagTulcsordul", true, intMax, 1, "tulcsordulas", "(2147483647/1)"},
         NovelesEset{"UtotagLegkisebbPerMinuszEgy", true, intMin, -1, "tulcsordulas",
                     "(-2147483648/-1)"}),
-    [](const testing::TestParamInfo<NovelesEset> &i) { return i.param.nev; });
+    EsetNev());
 
 // Any numerator with a zero denominator is refused.
 TEST(RacionalisLetrehozas, NullaNevezoDob) {
@@ -383,6 +385,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BeolvasEset{"TulKicsiNevezo", "5 -2147483649", "tulcsordulas", "(2/3)"},
                     BeolvasEset{"Hatarok", "-2147483648 2147483647", "(-2147483648/2147483647)",
                                 "(-2147483648/2147483647)"}),
-    [](const testing::TestParamInfo<BeolvasEset> &i) { return i.param.nev; });
+    EsetNev());
 
 } // namespace
