@@ -1,6 +1,8 @@
-#pragma once
 // The balance parse of the vector kernels, written once against lane primitives: each text in a
-// 64-bit lane, L::db of them at a time. L gives
+// 64-bit lane, L::db of them at a time. Each kernel header includes it with KELMORA_SAVOK_CEL
+// defined as what lets the compiler use the kernel's instructions in a function, and
+// KELMORA_SAVOK_NEVTER as a namespace of its own, so that it is compiled for each target: a
+// function that handles vectors must itself have their target. L gives
 //   V                          the lanes;
 //   Hosszak(sz)                lane l: sz[l].hossz;
 //   Szo(p, sz, d)              lane l: the 8 bytes from p + sz[l].eleje + d, the first lowest;
@@ -36,7 +38,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace egyenlegsavok {
+namespace KELMORA_SAVOK_NEVTER {
 
 inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
 
@@ -54,7 +56,8 @@ inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
 // the next. Returns the level the next texts had better start at: the cheapest that would have
 // settled these, but from the last level only to the first, and after two groups that would have
 // done with it (3 is the last level, after one), since files that need it need it often.
-template <class L> int Ablakok(const char *p, const Szakasz *sz, int *egyl, int allapot) {
+template <class L>
+KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int allapot) {
   const bool egyszer = allapot == 3;
   int szint = allapot == 3 ? 2 : allapot;
   using V = typename L::V;
@@ -168,7 +171,8 @@ template <class L> int Ablakok(const char *p, const Szakasz *sz, int *egyl, int 
 }
 
 // All n texts, L::db at a time; the lanes after the last text read it again.
-template <class L> void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+template <class L>
+KELMORA_SAVOK_CEL void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   std::size_t i = 0;
   int allapot = 0;
   for (; i + L::db <= n; i += L::db)
@@ -183,4 +187,4 @@ template <class L> void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, 
   }
 }
 
-} // namespace egyenlegsavok
+} // namespace KELMORA_SAVOK_NEVTER

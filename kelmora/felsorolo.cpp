@@ -4,7 +4,9 @@
 #include "konzol.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -39,9 +41,17 @@ const char *Sorvege(const char *p) {
 void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-value-param)
   if (fname.find('\0') != std::string::npos)
     HibasFajl();
+  // Unbuffered: the blocks are read whole into the reader's own buffers. An open that fails for
+  // want of memory (the system's or the library's, errno ENOMEM) is no fault of the file.
+  x.rdbuf()->pubsetbuf(nullptr, 0);
+  errno = 0;
   x.open(fname);
-  if (x.fail())
+  if (x.fail()) {
+    // Where memory is that short, an exception cannot be had either.
+    if (errno == ENOMEM)
+      konzol::Kilep(konzol::memoriaHiba);
     HibasFajl();
+  }
   std::error_code hiba;
   szabalyos = std::filesystem::is_regular_file(fname, hiba);
 }
@@ -90,8 +100,18 @@ bool felsorolo::Tolt() {
     b = elore.Kovetkezo();
   } else {
     if (!puffer) {
-      // In small pages: a small file touches only the first.
-      puffer = rendszer::UjTerulet(elotag + blokkmeret + tartalek, false);
+      // In small pages: a small file touches only the first. Where memory is short, smaller
+      // blocks do as well, only more slowly.
+      for (;;) {
+        try {
+          puffer = rendszer::UjTerulet(elotag + blokkmeret + tartalek, false);
+          break;
+        } catch (const std::bad_alloc &) {
+          if (blokkmeret <= legkisebbBlokk)
+            throw;
+          blokkmeret /= 2;
+        }
+      }
       std::memset(puffer.get(), 0, elotag);
     }
     b = Eloolvaso::Beolvas(x, puffer.get() + elotag, blokkmeret, tartalek);

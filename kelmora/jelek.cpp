@@ -18,7 +18,8 @@
 #include "jelek_avx512.h"
 #endif
 
-#include <vector>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -66,13 +67,18 @@ constexpr Sor sorok[] = {
 
 } // namespace
 
+// Without the heap: the table is asked for where memory may be short.
 std::span<const Kernel> Kernelek() {
-  static const std::vector<Kernel> kernelek = [] {
-    std::vector<Kernel> k;
+  struct Futok {
+    std::array<Kernel, std::size(sorok)> kernelek{};
+    std::size_t db = 0;
+  };
+  static const Futok futok = [] {
+    Futok f;
     for (const Sor &s : sorok)
       if (s.fut())
-        k.push_back(s.kernel);
-    return k;
+        f.kernelek[f.db++] = s.kernel;
+    return f;
   }();
-  return kernelek;
+  return {futok.kernelek.data(), futok.db};
 }

@@ -2,7 +2,6 @@
 // The AVX2 kernel: 32 bytes at a time. Only jelek.cpp includes it, after defining KELMORA_AVX2_CEL
 // as what lets the compiler use AVX2 in a function.
 
-#include "egyenlegsavok.h"
 #include "koteg.h"
 #include "kotegolvaso.h"
 
@@ -159,7 +158,13 @@ struct Avx2Savok {
   }
 };
 
+#define KELMORA_SAVOK_CEL KELMORA_AVX2_CEL
+#define KELMORA_SAVOK_NEVTER avx2savok
+#include "egyenlegsavok.h"
+#undef KELMORA_SAVOK_NEVTER
+#undef KELMORA_SAVOK_CEL
+
 KELMORA_AVX2_CEL inline void Avx2::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
                                               std::size_t n) {
-  egyenlegsavok::Egyenlegek<Avx2Savok>(p, sz, egyl, n);
+  avx2savok::Egyenlegek<Avx2Savok>(p, sz, egyl, n);
 }

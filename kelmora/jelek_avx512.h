@@ -5,7 +5,6 @@
 // includes it, after defining KELMORA_AVX512_CEL as what lets the compiler use AVX-512 in a
 // function.
 
-#include "egyenlegsavok.h"
 #include "jelek_avx2.h"
 #include "koteg.h"
 
@@ -139,7 +138,13 @@ struct Avx512Savok {
   }
 };
 
+#define KELMORA_SAVOK_CEL KELMORA_AVX512_CEL
+#define KELMORA_SAVOK_NEVTER avx512savok
+#include "egyenlegsavok.h"
+#undef KELMORA_SAVOK_NEVTER
+#undef KELMORA_SAVOK_CEL
+
 KELMORA_AVX512_CEL inline void Avx512::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
                                                   std::size_t n) {
-  egyenlegsavok::Egyenlegek<Avx512Savok>(p, sz, egyl, n);
+  avx512savok::Egyenlegek<Avx512Savok>(p, sz, egyl, n);
 }

@@ -446,6 +446,13 @@ ParbeszedEset NullaUtanNemOlvas(ParbeszedEset e) {
   return e;
 }
 
+// A small file needs little memory: it is read in place, in a smaller block where the usual one
+// cannot be had.
+ParbeszedEset KisMemoriaban(ParbeszedEset e) {
+  e.memoriaKorlatKiB = 8000;
+  return e;
+}
+
 const std::vector<ParbeszedEset> hibautak = {
     KelmoraKiirasHiba("KelmoraTeleEszkoz", ">/dev/full"),
     KelmoraKiirasHiba("KelmoraZartKimenet", ">&-"),
@@ -490,6 +497,7 @@ const std::vector<ParbeszedEset> hibautak = {
     // /dev/zero never ends an identifier, nor, as standard input, the name.
     ElfogyMemoria("KelmoraElfogyMemoria", "/dev/zero\n", "<be", 262144),
     ElfogyMemoria("KelmoraElfogyMemoriaANevnel", "", "</dev/zero", 300000),
+    KisMemoriaban(Kelmora("KelmoraKisMemoriaban", "a;5", "Volt ilyen: a\n")),
     NullaUtanNemOlvas(Kelmora("KelmoraNullaUtanNemOlvas", "A;5\nB;0\n", "Volt ilyen: B\n")),
     NullaUtanNemOlvas(Kelmora("KelmoraElsoNullaUtanNemOlvas", "A;0\n", "Volt ilyen: A\n")),
     // A lost write is the failure reported, even when the dialogue then meets another.
