@@ -102,7 +102,9 @@ KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int a
       elotag = L::Kulonbseg(L::EsNem(L::Osszeg(elotti, L::Egy(1)), elotti), L::Egy(1));
       const V belso = L::Jobbra(elotag, nyolc);
       negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
-      rossz = L::Es(elojel, belso);
+      // White space through the whole first word may go on in the second: the rule itself reads
+      // such a text.
+      rossz = L::Vagy(L::Es(elojel, belso), L::Valaszt(L::Egyenlo(elotag, egesz), egesz, nulla));
       if (L::Bitek(L::Egyenlo(elotag, szint0)) != mind)
         eleg = 2;
       // Where the digits end before the text does, in the first word, the text ends there: what

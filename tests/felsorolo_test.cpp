@@ -75,7 +75,10 @@ RekordEset FormakMindenSavban() {
                                            "  ",
                                            "+",
                                            "-0",
-                                           " 123456789012345"};
+                                           " 123456789012345",
+                                           "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r000016521",
+                                           "        -5 x",
+                                           "       -5 x"};
   RekordEset e{"FormakMindenSavban", "", {}};
   for (std::size_t i = 0; i < 8 * formak.size(); ++i) {
     e.fajl += std::string(1 + i % 13, 'a') + ";" + formak[i % formak.size()] + "\n";
