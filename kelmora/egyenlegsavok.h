@@ -1,8 +1,8 @@
 // The balance parse of the vector kernels, written once against lane primitives: each text in a
 // 64-bit lane, L::db of them at a time. Each kernel header includes it with KELMORA_SAVOK_CEL
 // defined as what lets the compiler use the kernel's instructions in a function, and
-// KELMORA_SAVOK_NEVTER as a namespace of its own, so that it is compiled for each target: a
-// function that handles vectors must itself have their target. L gives
+// KELMORA_SAVOK_NEVTER as a namespace of its own, which it undefines again, so that it is compiled
+// for each target: a function that handles vectors must itself have their target. L gives
 //   V                          the lanes;
 //   Hosszak(sz)                lane l: sz[l].hossz;
 //   Szo(p, sz, d)              lane l: the 8 bytes from p + sz[l].eleje + d, the first lowest;
@@ -41,6 +41,12 @@
 namespace KELMORA_SAVOK_NEVTER {
 
 inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
+
+// All ones in the bytes of each lane before the first that j, whose bytes are all ones or 0, does
+// not flag: its lowest clear bit, j + 1 & ~j, less one, sets every bit below it.
+template <class L> KELMORA_SAVOK_CEL typename L::V Elotte(typename L::V j) {
+  return L::Kulonbseg(L::EsNem(L::Osszeg(j, L::Egy(1)), j), L::Egy(1));
+}
 
 // The balances of the texts sz[0] to sz[L::db - 1] of the segment at p, by the atoi rule
 // (egyenleg.h), in its common form: white space and a sign, then up to 16 digits and a '\r' or
@@ -90,8 +96,7 @@ KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int a
       eleg = L::Bitek(L::Egyenlo(elotag, szint0)) != mind ? 1 : 0;
     }
     if (szint == 2) {
-      // The bytes before the first that is neither white space nor a sign: the lowest bit that
-      // the flags of those leave clear, less one, sets every byte below it. (The line feed counts
+      // The bytes before the first that is neither white space nor a sign. (The line feed counts
       // as white space here: it can only follow the text, and is moved out.) A sign may only be
       // the last of them: the bytes with one of them after them are not.
       const V minusz = L::Egyenlo8(eleje, '-');
@@ -99,7 +104,7 @@ KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int a
       const V elotti =
           L::Vagy(L::Vagy(L::Kozott8(eleje, '\t', '\r'), L::Egyenlo8(eleje, ' ')), elojel);
       const V szint0 = elotag;
-      elotag = L::Kulonbseg(L::EsNem(L::Osszeg(elotti, L::Egy(1)), elotti), L::Egy(1));
+      elotag = Elotte<L>(elotti);
       const V belso = L::Jobbra(elotag, nyolc);
       negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
       // White space through the whole first word may go on in the second: the rule itself reads
@@ -109,8 +114,7 @@ KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int a
         eleg = 2;
       // Where the digits end before the text does, in the first word, the text ends there: what
       // follows them, a '\r' or any other text, has no say.
-      const V utana = L::EsNem(egesz, L::Vagy(L::Kozott8(eleje, '0', '9'), elotag));
-      vegeElol = L::Darab8(L::Kulonbseg(L::Es(utana, L::Kulonbseg(nulla, utana)), L::Egy(1)));
+      vegeElol = L::Darab8(Elotte<L>(L::Vagy(L::Kozott8(eleje, '0', '9'), elotag)));
       k = L::Valaszt(L::Es(L::Nagyobb(k, vegeElol), L::Nagyobb(nyolc, vegeElol)), vegeElol, k);
     }
     eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
@@ -131,9 +135,7 @@ KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int a
       // fewer.
       const V masodik = L::Kizaro(L::Szo(p, sz, 8), nullak);
       if (szint == 2) {
-        const V utana = L::EsNem(egesz, L::Kozott8(masodik, 0, 9));
-        const V vege = L::Osszeg(
-            L::Darab8(L::Kulonbseg(L::Es(utana, L::Kulonbseg(nulla, utana)), L::Egy(1))), nyolc);
+        const V vege = L::Osszeg(L::Darab8(Elotte<L>(L::Kozott8(masodik, 0, 9))), nyolc);
         k = L::Valaszt(L::Es(L::Es(L::Egyenlo(vegeElol, nyolc), L::Nagyobb(k, vege)),
                              L::Nagyobb(L::Egy(16), vege)),
                        vege, k);
@@ -190,3 +192,6 @@ KELMORA_SAVOK_CEL void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, s
 }
 
 } // namespace KELMORA_SAVOK_NEVTER
+
+#undef KELMORA_SAVOK_NEVTER
+#undef KELMORA_SAVOK_CEL

@@ -63,9 +63,9 @@ private:
   // Before a block, room for the batch reader, which reads up to 8 bytes before a segment; after
   // its valid bytes, a '\n' sentinel and room for scans that read ahead.
   static constexpr std::size_t elotag = 8;
+  static constexpr std::size_t tartalek = 64;
   // Where memory is short, blocks are halved down to this size.
   static constexpr std::size_t legkisebbBlokk = 4096;
-  static constexpr std::size_t tartalek = 64;
   // The identifiers that Beir copies at one length; the room after a block holds one.
   static constexpr std::size_t rovidAzonosito = 32;
   static_assert(rovidAzonosito <= tartalek);

@@ -161,8 +161,6 @@ struct Avx2Savok {
 #define KELMORA_SAVOK_CEL KELMORA_AVX2_CEL
 #define KELMORA_SAVOK_NEVTER avx2savok
 #include "egyenlegsavok.h"
-#undef KELMORA_SAVOK_NEVTER
-#undef KELMORA_SAVOK_CEL
 
 KELMORA_AVX2_CEL inline void Avx2::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
                                               std::size_t n) {
