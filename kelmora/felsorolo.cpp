@@ -1,13 +1,14 @@
 #include "felsorolo.h"
 
 #include "egyenleg.h"
+#include "hatterolvaso.h"
 #include "konzol.h"
+#include "rendszer.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
+#include <cstdint>
 #include <new>
-#include <system_error>
 
 namespace {
 
@@ -34,7 +35,31 @@ const char *Sorvege(const char *p) {
   return p;
 }
 
+// Before a block, room for the batch reader, which reads up to 8 bytes before a segment; after
+// its valid bytes, a '\n' sentinel and room for scans that read ahead.
+constexpr std::size_t eloter = 8;
+constexpr std::size_t tartalek = 64;
+// Where memory is short, blocks are halved down to this size.
+constexpr std::size_t legkisebbBlokk = 4096;
+
 } // namespace
+
+struct felsorolo::Allapot {
+  static_assert(rovidAzonosito <= tartalek);
+  rendszer::Terulet puffer;    // room, a block read in place, then the sentinel and more room
+  const char *eleje = nullptr; // next byte of the block that no reader has taken
+  const char *vege = nullptr;  // end of the block's valid bytes
+  bool elfogyott = false;      // x has reported the end of its data
+  bool adatvege = false;       // the batch reader has met an empty identifier
+  bool kezdve = false;         // the first block has been read
+  // A batch's balance texts, and the batch reader's room for the places of its separators.
+  std::array<Szakasz, kotegRekordok> szovegek;
+  std::array<std::uint32_t, kotegHelyek> helyek;
+  std::string atnyulo; // an identifier that crosses a block end
+  Hatterolvaso hatter;
+};
+
+void felsorolo::AllapotTorlo::operator()(Allapot *a) const { delete a; }
 
 // The name is taken by value, as the enumerator's interface has always done.
 // A name with a NUL byte names no file; the C string of it would name another.
@@ -52,33 +77,39 @@ void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-valu
       konzol::Kilep(konzol::memoriaHiba);
     HibasFajl();
   }
-  std::error_code hiba;
-  szabalyos = std::filesystem::is_regular_file(fname, hiba);
+  // Read ahead only what can be sought in, as a regular file: never a pipe or a terminal, whose
+  // reads wait for a writer. Asked of the file opened, as its name may by now name another.
+  szabalyos = x.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in) !=
+              std::streampos(std::streamoff(-1));
 }
 
 void felsorolo::Zar() {
-  elore.Leallit();
+  if (allapot)
+    allapot->hatter.Leallit();
   x.close();
 }
 
 // The batch is empty: reads the next one, or the next record by the general rules.
 void felsorolo::KovetkezoKoteg() {
-  if (adatvege || (eleje == vege && !Tolt())) {
+  if (!allapot)
+    allapot.reset(new Allapot);
+  Allapot &a = *allapot;
+  if (a.adatvege || (a.eleje == a.vege && !Tolt())) {
     sx = abnorm;
     return;
   }
-  Koteg koteg{azonositok.data(), szovegek.data(), egyenlegek.data(), helyek.data()};
-  kotegolvaso(eleje, std::min(static_cast<std::size_t>(vege - eleje), szegmens), koteg);
-  kotegalap = eleje;
-  eleje += koteg.olvasva;
-  adatvege = koteg.adatvege;
+  Koteg koteg{azonositok.data(), a.szovegek.data(), egyenlegek.data(), a.helyek.data()};
+  kotegolvaso(a.eleje, std::min(static_cast<std::size_t>(a.vege - a.eleje), szegmens), koteg);
+  kotegalap = a.eleje;
+  a.eleje += koteg.olvasva;
+  a.adatvege = koteg.adatvege;
   kovetkezo = 0;
   kotegdb = koteg.db;
   if (kovetkezo != kotegdb) {
     Kiad(kovetkezo++);
     return;
   }
-  if (adatvege) {
+  if (a.adatvege) {
     sx = abnorm;
     return;
   }
@@ -93,18 +124,19 @@ void felsorolo::KovetkezoKoteg() {
 
 // Refills the buffer; false once the data has ended. A read error is not an end of data.
 bool felsorolo::Tolt() {
-  if (elfogyott)
+  Allapot &a = *allapot;
+  if (a.elfogyott)
     return false;
-  Eloolvaso::Blokk b{};
-  if (elore.Fut()) {
-    b = elore.Kovetkezo();
+  Hatterolvaso::Blokk b{};
+  if (a.hatter.Fut()) {
+    b = a.hatter.Atvesz();
   } else {
-    if (!puffer) {
+    if (!a.puffer) {
       // In small pages: a small file touches only the first. Where memory is short, smaller
       // blocks do as well, only more slowly.
       for (;;) {
         try {
-          puffer = rendszer::UjTerulet(elotag + blokkmeret + tartalek, false);
+          a.puffer = rendszer::UjTerulet(eloter + blokkmeret + tartalek, false);
           break;
         } catch (const std::bad_alloc &) {
           if (blokkmeret <= legkisebbBlokk)
@@ -112,71 +144,76 @@ bool felsorolo::Tolt() {
           blokkmeret /= 2;
         }
       }
-      std::memset(puffer.get(), 0, elotag);
+      std::memset(a.puffer.get(), 0, eloter);
     }
-    b = Eloolvaso::Beolvas(x, puffer.get() + elotag, blokkmeret, tartalek);
+    b = Hatterolvaso::Beolvas(x, a.puffer.get() + eloter, blokkmeret, tartalek);
     // The first block is read in place. A file that fills it is read ahead from the second block
     // on, as a thread pays off from blocks of a segment on; a smaller one needs no thread.
-    if (!kezdve) {
-      kezdve = true;
+    if (!a.kezdve) {
+      a.kezdve = true;
       if (szabalyos && blokkmeret >= szegmens && b.hossz == blokkmeret && !b.hiba)
-        elore.Indit(x, blokkmeret, elotag, tartalek);
+        a.hatter.Indit(x, blokkmeret, eloter, tartalek);
     }
   }
-  if (b.hiba)
+  if (b.hiba) {
+    // The process ends here: its thread first.
+    a.hatter.Leallit();
     HibasFajl();
+  }
   const std::size_t n = b.hossz;
-  eleje = b.adat;
-  vege = eleje + n;
+  a.eleje = b.adat;
+  a.vege = a.eleje + n;
   if (n < blokkmeret)
-    elfogyott = true;
+    a.elfogyott = true;
   return n > 0;
 }
 
 // Reads the next identifier into dx.az; false when there is none (empty, or no ';' before the
 // end of the data), and then dx is left alone.
 bool felsorolo::AzonositoOlvas() {
-  if (eleje == vege && !Tolt())
+  Allapot &a = *allapot;
+  if (a.eleje == a.vege && !Tolt())
     return false;
-  const char *pv = Pontosvesszo(eleje, vege);
-  if (pv != vege) {
-    if (pv == eleje)
+  const char *pv = Pontosvesszo(a.eleje, a.vege);
+  if (pv != a.vege) {
+    if (pv == a.eleje)
       return false;
-    Beir(dx.az, eleje, static_cast<std::size_t>(pv - eleje));
-    eleje = pv + 1;
+    Beir(dx.az, a.eleje, static_cast<std::size_t>(pv - a.eleje));
+    a.eleje = pv + 1;
     return true;
   }
   // It crosses a block end: collect it in atnyulo, which is then not empty.
-  atnyulo.assign(eleje, vege);
+  a.atnyulo.assign(a.eleje, a.vege);
   for (;;) {
     if (!Tolt())
       return false;
-    pv = Pontosvesszo(eleje, vege);
-    atnyulo.append(eleje, pv);
-    if (pv != vege) {
-      eleje = pv + 1;
+    pv = Pontosvesszo(a.eleje, a.vege);
+    a.atnyulo.append(a.eleje, pv);
+    if (pv != a.vege) {
+      a.eleje = pv + 1;
       // Copied, not swapped: dx.az keeps its room past what a string holds in itself, which the
       // caller may take by a swap of pointers.
-      dx.az = atnyulo;
+      dx.az = a.atnyulo;
       return true;
     }
-    eleje = vege;
+    a.eleje = a.vege;
   }
 }
 
 // Reads the balance text up to '\n' or the end of the data into dx.egyl.
 void felsorolo::EgyenlegOlvas() {
+  Allapot &a = *allapot;
   Egyenlegszamolo szamolo;
   for (;;) {
-    if (eleje == vege && !Tolt())
+    if (a.eleje == a.vege && !Tolt())
       break;
-    eleje = szamolo.Etet(eleje, vege);
-    const char *sorvege = Sorvege(eleje);
-    if (sorvege != vege) {
-      eleje = sorvege + 1;
+    a.eleje = szamolo.Etet(a.eleje, a.vege);
+    const char *sorvege = Sorvege(a.eleje);
+    if (sorvege != a.vege) {
+      a.eleje = sorvege + 1;
       break;
     }
-    eleje = vege;
+    a.eleje = a.vege;
   }
   dx.egyl = szamolo.Vegeredmeny();
 }

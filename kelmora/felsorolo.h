@@ -1,14 +1,12 @@
 #pragma once
 
-#include "eloolvaso.h"
 #include "koteg.h"
-#include "rendszer.h"
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 
 struct Ugyfel {
@@ -31,7 +29,7 @@ enum Status { norm = 0, abnorm = 1 };
 // takes the records that end in the next few KiB of a block, finding their separators from a
 // kernel's bit masks; a record that does not end there it hands on to the general reader. The read
 // step hands out the batch one record at a time. A regular file is read a block ahead in a thread
-// of its own (eloolvaso.h).
+// of its own (hatterolvaso.h).
 class felsorolo {
 public:
   void Nyit(std::string fname);
@@ -53,6 +51,13 @@ protected:
   bool szabalyos = false;
 
 private:
+  // The reader's state that the read step does not touch: its buffers, the batch reader's place
+  // lists, the thread. Made at the first read step.
+  struct Allapot;
+  struct AllapotTorlo {
+    void operator()(Allapot *a) const;
+  };
+
   void KovetkezoKoteg();
   bool Tolt();
   bool AzonositoOlvas();
@@ -60,34 +65,18 @@ private:
   void Kiad(std::size_t i);
   static void Beir(std::string &s, const char *p, std::size_t n);
 
-  // Before a block, room for the batch reader, which reads up to 8 bytes before a segment; after
-  // its valid bytes, a '\n' sentinel and room for scans that read ahead.
-  static constexpr std::size_t elotag = 8;
-  static constexpr std::size_t tartalek = 64;
-  // Where memory is short, blocks are halved down to this size.
-  static constexpr std::size_t legkisebbBlokk = 4096;
   // The identifiers that Beir copies at one length; the room after a block holds one.
   static constexpr std::size_t rovidAzonosito = 32;
-  static_assert(rovidAzonosito <= tartalek);
 
-  rendszer::Terulet puffer;    // room, a block read in place, then the sentinel and more room
-  const char *eleje = nullptr; // next byte of the block that no reader has taken
-  const char *vege = nullptr;  // end of the block's valid bytes
-  bool elfogyott = false;      // x has reported the end of its data
-  bool adatvege = false;       // the batch reader has met an empty identifier
-  // A batch's identifiers, balance texts and balances, and the batch reader's room; in the object
-  // itself, so that the read step finds them without loading their address.
+  // The batch: its identifiers and balances, in the object itself, so that the read step finds
+  // them without loading their address.
   std::array<Szakasz, kotegRekordok> azonositok;
-  std::array<Szakasz, kotegRekordok> szovegek;
   std::array<int, kotegRekordok> egyenlegek;
-  std::array<std::uint32_t, kotegHelyek> helyek;
   const char *kotegalap = nullptr; // the batch's segment
   std::size_t kovetkezo = 0;       // the batch's next record to hand out
   std::size_t kotegdb = 0;         // the number of its records
-  std::string atnyulo;             // an identifier that crosses a block end
-  bool kezdve = false;             // the first block has been read
-  // Declared after x, so that it stops before x closes.
-  Eloolvaso elore;
+  // Declared after x, so that its thread stops before x closes.
+  std::unique_ptr<Allapot, AllapotTorlo> allapot;
 };
 
 // Identifiers in a file tend to share one length, and then two overlapping words copy one of 8 to

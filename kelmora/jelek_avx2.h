@@ -32,15 +32,15 @@ struct Avx2 {
 
   // As kotegolvaso::Kiterit, with the machine's instructions, whose count of trailing zeros of 0 is
   // 64 and needs no top bit.
-  template <unsigned elore>
+  template <unsigned feltetlen>
   KELMORA_AVX2_CEL static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap,
                                                 std::uint32_t *ki) {
     const auto db = static_cast<std::uint32_t>(_mm_popcnt_u64(m));
-    for (std::size_t k = 0; k < elore; ++k) {
+    for (std::size_t k = 0; k < feltetlen; ++k) {
       ki[k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
       m = _blsr_u64(m);
     }
-    for (std::size_t k = elore; m != 0; ++k) {
+    for (std::size_t k = feltetlen; m != 0; ++k) {
       ki[k] = alap + static_cast<std::uint32_t>(_tzcnt_u64(m));
       m = _blsr_u64(m);
     }

@@ -42,9 +42,9 @@ struct Avx512 : Avx2 {
   }
 
   // As kotegolvaso::Kiterit. Byte k of the compress's source is k, and it moves those at the set
-  // bits of m to the bottom, in order. They are widened and written 16 at a time, whatever elore:
-  // up to 16 places beyond the count, which the caller's room allows.
-  template <unsigned elore>
+  // bits of m to the bottom, in order. They are widened and written 16 at a time, whatever
+  // feltetlen: up to 16 places beyond the count, which the caller's room allows.
+  template <unsigned feltetlen>
   KELMORA_AVX512_CEL static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap,
                                                   std::uint32_t *ki) {
     const __m512i sorszamok = _mm512_set_epi8(

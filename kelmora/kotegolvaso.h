@@ -3,7 +3,7 @@
 //   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv);
 //     bit k of pv[i] is set when p[64 * i + k] is an azonositoVege, of sv[i] when it is a
 //     rekordVege; 64 * szavak bytes are readable;
-//   template <unsigned elore>
+//   template <unsigned feltetlen>
 //   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki);
 //     as kotegolvaso::Kiterit; it may write up to 16 places past the count;
 //   static std::size_t Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
@@ -27,15 +27,15 @@ namespace kotegolvaso {
 
 // The places alap + k of the set bits k of m, in order, at ki[0], ki[1] and on; returns their
 // count. A word of a customer file holds about seven separators, half of each kind, so the first
-// elore are written without a test, which would mispredict: once m is 0, the places written lie
+// feltetlen are written without a test, which would mispredict: once m is 0, the places written lie
 // past the count, to be overwritten or ignored. The top bit keeps the compiler from testing for 0
 // itself; it is the last place either way. The places are counted as they are written: without a
 // bit-count instruction in the target, std::popcount is a library call.
-template <unsigned elore>
+template <unsigned feltetlen>
 inline std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
   constexpr std::uint64_t felso = std::uint64_t{1} << 63;
   std::uint32_t db = 0;
-  for (std::size_t k = 0; k < elore; ++k) {
+  for (std::size_t k = 0; k < feltetlen; ++k) {
     ki[k] = alap + static_cast<std::uint32_t>(std::countr_zero(m | felso));
     db += m != 0 ? 1 : 0;
     m &= m - 1;
@@ -93,9 +93,9 @@ inline void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t 
 // The parts of a kernel that take one record at a time, for the kernels without a vector pairing
 // and balance parse of their own.
 struct Egyesevel {
-  template <unsigned elore>
+  template <unsigned feltetlen>
   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
-    return kotegolvaso::Kiterit<elore>(m, alap, ki);
+    return kotegolvaso::Kiterit<feltetlen>(m, alap, ki);
   }
 
   static std::size_t Parosit(const std::uint32_t *, const std::uint32_t *, std::size_t, Szakasz *,

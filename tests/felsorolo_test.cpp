@@ -7,6 +7,11 @@
 
 #include <random>
 #include <streambuf>
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <string>
 #include <utility>
 #include <vector>
@@ -275,6 +280,56 @@ TEST(FelsoroloHiba, NemNyithatoFajl) {
         t.Nyit((mappa.Ut() / "nincs.txt").string());
       },
       testing::ExitedWithCode(1), "^Hibas fajl\n$");
+}
+
+// The file opened is asked, not its name: a FIFO, whose reads wait for its writer, is read in
+// place.
+TEST(FelsoroloSzal, CsakKereshetoFajltOlvasElore) {
+  const SajatMappa mappa;
+  probafelsorolo t(teljesBlokk);
+  t.Nyit(mappa.Fajl("ugyfelek.txt", "A;5\n"));
+  EXPECT_TRUE(t.Szalban());
+  t.Zar();
+#if !defined(_WIN32)
+  const std::string fifo = (mappa.Ut() / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Open for writing as well, so that opening it to read does not wait.
+  const int iro = open(fifo.c_str(), O_RDWR);
+  ASSERT_GE(iro, 0);
+  probafelsorolo f(teljesBlokk);
+  f.Nyit(fifo);
+  EXPECT_FALSE(f.Szalban());
+  f.Zar();
+  close(iro);
+#endif
+}
+
+// Stopped at a record in each of the first blocks, or at none, while the thread reads ahead: the
+// records up to there are right, and closing, or only destroying, the enumerator stops the thread.
+TEST(FelsoroloSzal, MegallasBarmelyikBlokkban) {
+  constexpr std::size_t blokk = 4096;
+  std::string fajl;
+  for (int i = 0; fajl.size() < 8 * blokk; ++i)
+    fajl += "U" + std::to_string(i) + ";" + std::to_string(i % 997) + "\n";
+  const Rekordok vart = Rekordmodell(fajl);
+  const SajatMappa mappa;
+  const std::string ut = mappa.Fajl("ugyfelek.txt", fajl);
+  for (std::size_t b = 0; b <= 8; ++b)
+    for (const bool zar : {true, false}) {
+      // The records that end before the middle of block b, or all.
+      const std::size_t n =
+          b == 8 ? vart.size()
+                 : Rekordmodell(fajl.substr(0, fajl.rfind('\n', b * blokk + blokk / 2) + 1)).size();
+      probafelsorolo t(blokk);
+      t.Nyit(ut);
+      Rekordok r;
+      for (t.sx_dx_xRead(); t.sx == norm && r.size() < n; t.sx_dx_xRead())
+        r.emplace_back(t.dx.az, t.dx.egyl);
+      EXPECT_EQ(r, Rekordok(vart.begin(), vart.begin() + static_cast<std::ptrdiff_t>(n)))
+          << "stopped in block " << b;
+      if (zar)
+        t.Zar();
+    }
 }
 
 // Random files built from the bytes that matter to the rules, compared with the model.

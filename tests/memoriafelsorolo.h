@@ -20,6 +20,8 @@ public:
     static_cast<std::istream &>(x).rdbuf(b);
     szabalyos = szalban;
   }
+  // Whether Nyit chose to read the file ahead in a thread.
+  bool Szalban() const { return szabalyos; }
 };
 
 inline Rekordok Mind(felsorolo &t) {

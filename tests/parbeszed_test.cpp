@@ -3,19 +3,11 @@
 #include "sajatmappa.h"
 
 #include "esetnev.h"
+#include "folyamat.h"
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -25,80 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// What differs between the platforms, in one place. On Windows the shell is cmd, the programs
-// write their console output in text mode (every '\n' as "\r\n") and read the customer file in
-// text mode (a "\r\n" is read as '\n', and a Ctrl-Z byte ends the data). Cross-built, the tests
-// and programs run under wine, which shows the Unix root as drive Z:.
-#ifdef _WIN32
-constexpr bool windowsOn = true;
-constexpr bool memoriaMeres = false;
-
-std::string Idezve(const std::string &s) { return '"' + s + '"'; }
-
-// The shell words that start the program at ut.
-std::string Inditas(std::string ut) {
-  if (!ut.empty() && ut[0] == '/')
-    ut = "Z:" + ut;
-  std::replace(ut.begin(), ut.end(), '/', '\\');
-  return Idezve(ut);
-}
-
-int ParancsotFuttat(const std::string &mappa, const std::string &parancs) {
-  return std::system(("cd /d " + Idezve(mappa) + " && " + parancs).c_str());
-}
-
-std::string Konzolon(std::string s) {
-  std::string ki;
-  for (const char c : s)
-    ki += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return ki;
-}
-
-std::string Szovegmodban(std::string s) {
-  s = s.substr(0, s.find('\x1a'));
-  std::string ki;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n'))
-      ki += s[i];
-  return ki;
-}
-
-long CsucsKiB() { return 0; }
-#else
-constexpr bool windowsOn = false;
-// The emulator that runs the programs of a cross build, with its arguments; empty otherwise.
-constexpr const char *emulator = KELMORA_EMULATOR;
-constexpr bool emulalt = emulator[0] != '\0';
-// Peak memory means little under the sanitizers' shadow memory, or the emulator's.
-constexpr bool memoriaMeres = KELMORA_MEMORIAMERES && !emulalt;
-
-std::string Idezve(const std::string &s) { return "'" + s + "'"; }
-
-// The shell words that start the program at ut.
-std::string Inditas(const std::string &ut) {
-  return (emulalt ? std::string(emulator) + " " : std::string()) + Idezve(ut);
-}
-
-int ParancsotFuttat(const std::string &mappa, const std::string &parancs) {
-  const int w = std::system(("cd " + Idezve(mappa) + " && " + parancs).c_str());
-  return w == -1 ? -1 : WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
-}
-
-std::string Konzolon(std::string s) { return s; }
-
-const std::string &Szovegmodban(const std::string &s) { return s; }
-
-// The peak of the largest child so far; each test runs in a process of its own, so that is the
-// program's, except that a child starts as a copy of this process and its peak counts from there:
-// a peak no larger than this process's own says nothing about the program.
-long CsucsKiB() {
-  rusage gyerek{}, sajat{};
-  getrusage(RUSAGE_CHILDREN, &gyerek);
-  getrusage(RUSAGE_SELF, &sajat);
-  return gyerek.ru_maxrss > sajat.ru_maxrss ? gyerek.ru_maxrss : 0;
-}
-#endif
 
 struct ParbeszedEset {
   std::string nev{};
@@ -132,57 +50,6 @@ struct ParbeszedEset {
   // Standard output need only begin with kimenet.
   bool elotag = false;
 };
-
-#ifndef _WIN32
-// A pseudo-terminal that passes bytes through unchanged (no line feed becomes CR LF).
-class Terminal {
-public:
-  Terminal() {
-    mester = posix_openpt(O_RDWR | O_NOCTTY);
-    if (mester < 0 || grantpt(mester) != 0 || unlockpt(mester) != 0)
-      return;
-    const char *nev = ptsname(mester);
-    if (nev == nullptr)
-      return;
-    szolgaNev = nev;
-    // Held open until the output is read, so that the bytes stay readable after the program ends.
-    szolga = open(nev, O_RDWR | O_NOCTTY);
-    termios t{};
-    if (szolga < 0 || tcgetattr(szolga, &t) != 0)
-      return;
-    t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    kesz = tcsetattr(szolga, TCSANOW, &t) == 0;
-  }
-  Terminal(const Terminal &) = delete;
-  Terminal &operator=(const Terminal &) = delete;
-  ~Terminal() {
-    if (szolga >= 0)
-      close(szolga);
-    if (mester >= 0)
-      close(mester);
-  }
-
-  bool Kesz() const { return kesz; }
-  const std::string &Nev() const { return szolgaNev; }
-
-  // What the program wrote; it has ended, so everything is already buffered.
-  std::string Kiolvas() const {
-    fcntl(mester, F_SETFL, fcntl(mester, F_GETFL) | O_NONBLOCK);
-    std::string s;
-    char puffer[4096];
-    for (ssize_t n; (n = read(mester, puffer, sizeof puffer)) > 0;)
-      s.append(puffer, static_cast<std::size_t>(n));
-    return s;
-  }
-
-private:
-  int mester = -1;
-  int szolga = -1;
-  std::string szolgaNev;
-  bool kesz = false;
-};
-#endif
 
 // kelmora's answer for a file, from the model of the record rules.
 std::string Valasz(const std::string &fajl) {
@@ -619,7 +486,30 @@ const std::vector<ParbeszedEset> ellenseges = {
                }),
 };
 
+// A balance of 0 halfway through block k of six, of the reader's 256 KiB, with the blocks after it
+// being read ahead when the search stops.
+template <std::size_t k> std::string NullaABlokkban() {
+  constexpr std::size_t blokk = std::size_t{1} << 18;
+  std::string s;
+  while (s.size() < k * blokk + blokk / 2)
+    s += "A;5\n";
+  s += "Z;0\n";
+  while (s.size() < 6 * blokk)
+    s += "B;3\n";
+  return s;
+}
+
+const std::vector<ParbeszedEset> megallas = {
+    Ellenseges("ElsoBlokkban", NullaABlokkban<0>),
+    Ellenseges("MasodikBlokkban", NullaABlokkban<1>),
+    Ellenseges("HarmadikBlokkban", NullaABlokkban<2>),
+    Ellenseges("NegyedikBlokkban", NullaABlokkban<3>),
+    Ellenseges("OtodikBlokkban", NullaABlokkban<4>),
+};
+
 INSTANTIATE_TEST_SUITE_P(Kelmora, ParbeszedProba, testing::ValuesIn(kelmora), EsetNev());
+INSTANTIATE_TEST_SUITE_P(KelmoraNullanMegall, ParbeszedProba, testing::ValuesIn(megallas),
+                         EsetNev());
 INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, ParbeszedProba, testing::ValuesIn(ellenseges),
                          EsetNev());
 INSTANTIATE_TEST_SUITE_P(Volkast, ParbeszedProba, testing::ValuesIn(volkast), EsetNev());

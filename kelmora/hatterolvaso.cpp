@@ -1,4 +1,4 @@
-#include "eloolvaso.h"
+#include "hatterolvaso.h"
 
 #include "koteg.h"
 
@@ -6,19 +6,20 @@
 #include <new>
 #include <system_error>
 
-void Eloolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t elo, std::size_t tartalek) {
+void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t eloter,
+                         std::size_t tartalek) {
   x = &be;
   meret = blokk;
   utana = tartalek;
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
-    const std::size_t lepes = elo + meret + tartalek;
+    const std::size_t lepes = eloter + meret + tartalek;
     terulet = rendszer::UjTerulet(darab * lepes, true);
     for (std::size_t i = 0; i < darab; ++i) {
-      helyek[i].adat = terulet.get() + i * lepes + elo;
-      std::memset(helyek[i].adat - elo, 0, elo);
+      rekeszek[i].adat = terulet.get() + i * lepes + eloter;
+      std::memset(rekeszek[i].adat - eloter, 0, eloter);
     }
-    szal = std::thread(&Eloolvaso::Olvas, this);
+    szal = std::thread(&Hatterolvaso::Olvas, this);
   } catch (const std::bad_alloc &) {
   } catch (const std::system_error &) {
   }
@@ -26,9 +27,9 @@ void Eloolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t elo, std:
     terulet.reset();
 }
 
-void Eloolvaso::Olvas() {
+void Hatterolvaso::Olvas() {
   for (std::size_t i = 0;; i = (i + 1) % darab) {
-    Hely &h = helyek[i];
+    Rekesz &r = rekeszek[i];
     {
       std::unique_lock lakat(zar);
       if (teli == darab) {
@@ -40,32 +41,25 @@ void Eloolvaso::Olvas() {
       if (leall)
         return;
     }
-    Blokk b{h.adat, 0, false};
-    std::exception_ptr e;
-    try {
-      b = Beolvas(*x, b.adat, meret, utana);
-    } catch (...) {
-      e = std::current_exception();
-    }
+    const Blokk b = Beolvas(*x, r.adat, meret, utana);
     bool ebreszt = false;
     {
       const std::lock_guard lakat(zar);
-      h.hossz = b.hossz;
-      h.hiba = b.hiba;
+      r.hossz = b.hossz;
+      r.hiba = b.hiba;
       ++teli;
-      h.kivetel = e;
       ebreszt = foVar;
     }
     if (ebreszt)
       olvasott.notify_one();
-    if (b.hiba || e || b.hossz < meret)
+    if (b.hiba || b.hossz < meret)
       return;
   }
 }
 
-Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
+Hatterolvaso::Blokk Hatterolvaso::Atvesz() {
   std::unique_lock lakat(zar);
-  if (kiadott) {
+  if (atvett) {
     --teli;
     if (olvasoVar && darab - teli >= ujra) {
       lakat.unlock();
@@ -73,20 +67,18 @@ Eloolvaso::Blokk Eloolvaso::Kovetkezo() {
       lakat.lock();
     }
   }
-  // With the block before given back, those read start at kovetkezo.
+  // With the rekesz before given back, those read start at kiadando.
   foVar = true;
   olvasott.wait(lakat, [&] { return teli != 0; });
   foVar = false;
-  const Hely &h = helyek[kovetkezo];
-  if (h.kivetel)
-    std::rethrow_exception(h.kivetel);
-  kiadott = true;
-  kovetkezo = (kovetkezo + 1) % darab;
-  return {h.adat, h.hossz, h.hiba};
+  const Rekesz &r = rekeszek[kiadando];
+  atvett = true;
+  kiadando = (kiadando + 1) % darab;
+  return {r.adat, r.hossz, r.hiba};
 }
 
-Eloolvaso::Blokk Eloolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk,
-                                    std::size_t tartalek) {
+Hatterolvaso::Blokk Hatterolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk,
+                                          std::size_t tartalek) noexcept {
   be.read(p, static_cast<std::streamsize>(blokk));
   const auto n = static_cast<std::size_t>(be.gcount());
   p[n] = rekordVege;
@@ -94,7 +86,7 @@ Eloolvaso::Blokk Eloolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk
   return {p, n, be.bad()};
 }
 
-void Eloolvaso::Leallit() {
+void Hatterolvaso::Leallit() {
   if (!szal.joinable())
     return;
   {

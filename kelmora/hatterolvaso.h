@@ -1,0 +1,83 @@
+#pragma once
+// Reads a stream in a thread of its own, block by block, so that reading the next block overlaps
+// with the records of this one. Only for files whose reads always return, as regular files do:
+// stopping waits for the read under way.
+
+#include "rendszer.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <istream>
+#include <mutex>
+#include <thread>
+
+class Hatterolvaso {
+public:
+  struct Blokk {
+    char *adat;        // the block's bytes, then a rekordVege, then tartalek - 1 readable bytes
+    std::size_t hossz; // below the block size at the end of the data
+    bool hiba;         // the read failed
+  };
+
+  Hatterolvaso() = default;
+  Hatterolvaso(const Hatterolvaso &) = delete;
+  Hatterolvaso &operator=(const Hatterolvaso &) = delete;
+  ~Hatterolvaso() { Leallit(); }
+
+  // Starts reading be in blocks of blokk bytes, each with eloter bytes of room before it and
+  // tartalek after it. be is the thread's alone until Leallit. Without the memory for the blocks
+  // or a thread, Fut stays false.
+  void Indit(std::istream &be, std::size_t blokk, std::size_t eloter, std::size_t tartalek);
+
+  bool Fut() const { return szal.joinable(); }
+
+  // The next block, once read; the block taken before goes back to the thread. After a block that
+  // ends the data (short, or failed) it must not be called.
+  Blokk Atvesz();
+
+  // Stops the thread and waits for it.
+  void Leallit();
+
+  // Reads up to blokk bytes of be to p, puts a rekordVege after them and zeroes the tartalek - 1
+  // bytes after it, which scans read: the one read of a block, in place or in the thread. It does
+  // not throw: istream::read turns what its buffer throws into badbit, which is hiba.
+  static Blokk Beolvas(std::istream &be, char *p, std::size_t blokk, std::size_t tartalek) noexcept;
+
+private:
+  void Olvas();
+
+  // A ring of rekeszek, each a block. Who owns what, all counted under zar:
+  //   - the teli rekeszek from kiadando on (the one taken last first, once there is one) are read
+  //     and belong to the main thread: it reads only these, and gives one back by taking the next;
+  //   - the others belong to the thread, which reads into them in ring order, then adds one to
+  //   teli;
+  //   - the stream be is the thread's from Indit to Leallit.
+  // Once the ring is full, the thread goes on only when half of it has been given back, so that
+  // one wake-up, which costs the main thread a system call and the other processor an interrupt,
+  // reads two blocks: waking it for every block took 3 ms of 50. Each side sets its flag under zar
+  // before it waits and the other wakes it only then, so the two never both wait.
+  static constexpr std::size_t darab = 4;
+  static constexpr std::size_t ujra = darab / 2; // free rekeszek that wake the thread
+
+  struct Rekesz {
+    char *adat = nullptr; // the block's first byte
+    std::size_t hossz = 0;
+    bool hiba = false;
+  };
+
+  std::istream *x = nullptr;
+  std::size_t meret = 0;
+  std::size_t utana = 0;     // the room after a block
+  rendszer::Terulet terulet; // the blocks one after another, each with its room
+  Rekesz rekeszek[darab];
+  std::size_t kiadando = 0; // the next rekesz to hand out
+  std::size_t teli = 0;     // rekeszek read and not given back
+  bool atvett = false;      // a rekesz has been taken: the one before kiadando
+  bool leall = false;       // asks the thread to stop
+  bool foVar = false;       // the main thread waits for a block
+  bool olvasoVar = false;   // the thread waits for rekeszek to be given back
+  std::mutex zar;
+  std::condition_variable olvasott; // a block has been read
+  std::condition_variable szabad;   // a rekesz has been given back, or the thread is to stop
+  std::thread szal;
+};
