@@ -56,121 +56,140 @@ template <class L> KELMORA_SAVOK_CEL typename L::V Elotte(typename L::V j) {
 // lane, or in two lanes when longer than 8 bytes, so that its last byte is the top one, as
 // digit values; a '\r' there is moved out. Then every byte must be a digit value.
 //
-// What comes before a number is read at one of three levels, the cheapest first: a '-' in the first
-// byte, which is all most files have (0); at most a blank and a sign (1); or any white space and
-// sign, with text after the digits too (2). Texts that a level does not settle are read again at
-// the next. Returns the level the next texts had better start at: the cheapest that would have
-// settled these, but from the last level only to the first, and after two groups that would have
-// done with it (3 is the last level, after one), since files that need it need it often.
-template <class L>
-KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int allapot) {
-  const bool egyszer = allapot == 3;
-  int szint = allapot == 3 ? 2 : allapot;
+// What comes before a number is read at one of three levels S, the cheapest first: a '-' in the
+// first byte, which is all most files have (0); at most a blank and a sign (1); or any white space
+// and sign, with text after the digits too (2). Returns -1, with egyl left alone, where a level
+// below the last does not settle the texts; else the level the next texts had better start at
+// (Ablakok).
+template <class L, int S>
+KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   using V = typename L::V;
   using M = typename L::M;
   const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0}), nyolc = L::Egy(8);
   const V nullak = L::Egy(egyesek * '0');
   constexpr unsigned mind = (1u << L::db) - 1;
-  for (;;) {
-    const V hossz = L::Hosszak(sz);
-    V k = hossz;
-    V eleje = L::Szo(p, sz, 0);
-    // The white space and sign before the digits, each byte all ones.
-    const V b0 = L::Es(eleje, L::Egy(0xFF));
-    const M minusz0 = L::Egyenlo(b0, L::Egy('-'));
-    V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
-    M negativ = minusz0;
-    V rossz = nulla;
-    int eleg = 0;            // the level that would have settled the texts
-    V vegeElol = L::Egy(16); // where the digits end, in the first word; 8 if they do not
-    if (szint == 1) {
-      const V szint0 = elotag;
-      const V b1 = L::Es(L::Jobbra(eleje, nyolc), L::Egy(0xFF));
-      const M szokoz0 = L::Egyenlo(b0, L::Egy(' '));
-      const M minusz1 = L::Es(szokoz0, L::Egyenlo(b1, L::Egy('-')));
-      const M elojel1 = L::Vagy(minusz1, L::Es(szokoz0, L::Egyenlo(b1, L::Egy('+'))));
-      elotag = L::Vagy(L::Valaszt(L::Vagy(L::Vagy(szokoz0, minusz0), L::Egyenlo(b0, L::Egy('+'))),
-                                  L::Egy(0xFF), nulla),
-                       L::Valaszt(elojel1, L::Egy(0xFF00), nulla));
-      negativ = L::Vagy(minusz0, minusz1);
-      eleg = L::Bitek(L::Egyenlo(elotag, szint0)) != mind ? 1 : 0;
+  const V hossz = L::Hosszak(sz);
+  V k = hossz;
+  V eleje = L::Szo(p, sz, 0);
+  // The white space and sign before the digits, each byte all ones.
+  const V b0 = L::Es(eleje, L::Egy(0xFF));
+  const M minusz0 = L::Egyenlo(b0, L::Egy('-'));
+  V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
+  M negativ = minusz0;
+  V rossz = nulla;
+  int eleg = 0;            // the level that would have settled the texts
+  V vegeElol = L::Egy(16); // where the digits end, in the first word; 8 if they do not
+  if constexpr (S == 1) {
+    const V szint0 = elotag;
+    const V b1 = L::Es(L::Jobbra(eleje, nyolc), L::Egy(0xFF));
+    const M szokoz0 = L::Egyenlo(b0, L::Egy(' '));
+    const M minusz1 = L::Es(szokoz0, L::Egyenlo(b1, L::Egy('-')));
+    const M elojel1 = L::Vagy(minusz1, L::Es(szokoz0, L::Egyenlo(b1, L::Egy('+'))));
+    elotag = L::Vagy(L::Valaszt(L::Vagy(L::Vagy(szokoz0, minusz0), L::Egyenlo(b0, L::Egy('+'))),
+                                L::Egy(0xFF), nulla),
+                     L::Valaszt(elojel1, L::Egy(0xFF00), nulla));
+    negativ = L::Vagy(minusz0, minusz1);
+    eleg = L::Bitek(L::Egyenlo(elotag, szint0)) != mind ? 1 : 0;
+  }
+  if constexpr (S == 2) {
+    // The bytes before the first that is neither white space nor a sign. (The line feed counts
+    // as white space here: it can only follow the text, and is moved out.) A sign may only be
+    // the last of them: the bytes with one of them after them are not.
+    const V minusz = L::Egyenlo8(eleje, '-');
+    const V elojel = L::Vagy(L::Egyenlo8(eleje, '+'), minusz);
+    const V elotti =
+        L::Vagy(L::Vagy(L::Kozott8(eleje, '\t', '\r'), L::Egyenlo8(eleje, ' ')), elojel);
+    const V szint0 = elotag;
+    elotag = Elotte<L>(elotti);
+    const V belso = L::Jobbra(elotag, nyolc);
+    negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
+    // White space through the whole first word may go on in the second: the rule itself reads
+    // such a text.
+    rossz = L::Vagy(L::Es(elojel, belso), L::Valaszt(L::Egyenlo(elotag, egesz), egesz, nulla));
+    if (L::Bitek(L::Egyenlo(elotag, szint0)) != mind)
+      eleg = 2;
+    // Where the digits end before the text does, in the first word, the text ends there: what
+    // follows them, a '\r' or any other text, has no say.
+    vegeElol = L::Darab8(Elotte<L>(L::Vagy(L::Kozott8(eleje, '0', '9'), elotag)));
+    k = L::Valaszt(L::Es(L::Nagyobb(k, vegeElol), L::Nagyobb(nyolc, vegeElol)), vegeElol, k);
+  }
+  eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
+  // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
+  V also8 = L::Balra(eleje, L::Balra(L::Kulonbseg(nyolc, k), L::Egy(3)));
+  also8 = L::Balra(also8, L::Valaszt(L::Egyenlo(L::Jobbra(also8, L::Egy(56)), L::Egy('0' ^ '\r')),
+                                     nyolc, nulla));
+  V v;
+  if (const M hosszu = L::Nagyobb(k, nyolc); L::Bitek(hosszu) == 0) {
+    // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
+    rossz = L::Vagy(rossz, L::Nagyobb8(also8, 9));
+    v = L::Nyolc(also8);
+  } else {
+    // Nine to sixteen bytes: the second word too, as digit values. Where the digits go on
+    // into it and end before the text does, the text ends there; a '\r' at its end is left out.
+    // The last eight bytes are then the two words shifted together, the rest of the first word
+    // the upper digits, whose shift is 64 or more, giving 0, in the lanes of eight bytes or
+    // fewer.
+    const V masodik = L::Kizaro(L::Szo(p, sz, 8), nullak);
+    if constexpr (S == 2) {
+      const V vege = L::Osszeg(L::Darab8(Elotte<L>(L::Kozott8(masodik, 0, 9))), nyolc);
+      k = L::Valaszt(L::Es(L::Es(L::Egyenlo(vegeElol, nyolc), L::Nagyobb(k, vege)),
+                           L::Nagyobb(L::Egy(16), vege)),
+                     vege, k);
     }
-    if (szint == 2) {
-      // The bytes before the first that is neither white space nor a sign. (The line feed counts
-      // as white space here: it can only follow the text, and is moved out.) A sign may only be
-      // the last of them: the bytes with one of them after them are not.
-      const V minusz = L::Egyenlo8(eleje, '-');
-      const V elojel = L::Vagy(L::Egyenlo8(eleje, '+'), minusz);
-      const V elotti =
-          L::Vagy(L::Vagy(L::Kozott8(eleje, '\t', '\r'), L::Egyenlo8(eleje, ' ')), elojel);
-      const V szint0 = elotag;
-      elotag = Elotte<L>(elotti);
-      const V belso = L::Jobbra(elotag, nyolc);
-      negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
-      // White space through the whole first word may go on in the second: the rule itself reads
-      // such a text.
-      rossz = L::Vagy(L::Es(elojel, belso), L::Valaszt(L::Egyenlo(elotag, egesz), egesz, nulla));
-      if (L::Bitek(L::Egyenlo(elotag, szint0)) != mind)
-        eleg = 2;
-      // Where the digits end before the text does, in the first word, the text ends there: what
-      // follows them, a '\r' or any other text, has no say.
-      vegeElol = L::Darab8(Elotte<L>(L::Vagy(L::Kozott8(eleje, '0', '9'), elotag)));
-      k = L::Valaszt(L::Es(L::Nagyobb(k, vegeElol), L::Nagyobb(nyolc, vegeElol)), vegeElol, k);
-    }
-    eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
-    // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
-    V also8 = L::Balra(eleje, L::Balra(L::Kulonbseg(nyolc, k), L::Egy(3)));
-    also8 = L::Balra(also8, L::Valaszt(L::Egyenlo(L::Jobbra(also8, L::Egy(56)), L::Egy('0' ^ '\r')),
-                                       nyolc, nulla));
-    V v;
-    if (const M hosszu = L::Nagyobb(k, nyolc); L::Bitek(hosszu) == 0) {
-      // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
-      rossz = L::Vagy(rossz, L::Nagyobb8(also8, 9));
-      v = L::Nyolc(also8);
-    } else {
-      // Nine to sixteen bytes: the second word too, as digit values. Where the digits go on
-      // into it and end before the text does, the text ends there; a '\r' at its end is left out.
-      // The last eight bytes are then the two words shifted together, the rest of the first word
-      // the upper digits, whose shift is 64 or more, giving 0, in the lanes of eight bytes or
-      // fewer.
-      const V masodik = L::Kizaro(L::Szo(p, sz, 8), nullak);
-      if (szint == 2) {
-        const V vege = L::Osszeg(L::Darab8(Elotte<L>(L::Kozott8(masodik, 0, 9))), nyolc);
-        k = L::Valaszt(L::Es(L::Es(L::Egyenlo(vegeElol, nyolc), L::Nagyobb(k, vege)),
-                             L::Nagyobb(L::Egy(16), vege)),
-                       vege, k);
-      }
-      const M cr = L::Egyenlo(
-          L::Es(L::Jobbra(masodik, L::Balra(L::Kulonbseg(k, L::Egy(9)), L::Egy(3))), L::Egy(0xFF)),
-          L::Egy('0' ^ '\r'));
-      k = L::Valaszt(cr, L::Kulonbseg(k, L::Egy(1)), k);
-      also8 =
-          L::Valaszt(hosszu,
-                     L::Vagy(L::Jobbra(eleje, L::Balra(L::Kulonbseg(k, nyolc), L::Egy(3))),
-                             L::Balra(masodik, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)))),
-                     also8);
-      const V felso8 = L::Balra(eleje, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)));
-      rossz = L::Vagy(L::Vagy(rossz, L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla)),
-                      L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
-      v = L::Osszeg(L::Szoroz(L::Nyolc(felso8), 100000000), L::Nyolc(also8));
-      const V korlat = L::Valaszt(negativ, L::Egy(0x80000000), L::Egy(0x7FFFFFFF));
-      v = L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
-    }
-    // Lane l is in another form where a byte of it has its top bit set in rossz.
-    std::uint64_t m = L::Felsobitek(rossz);
-    if (m != 0 && szint < 2) {
-      ++szint;
-      continue;
-    }
-    L::Kiir(egyl, L::Ellentett(v, negativ));
+    const M cr = L::Egyenlo(
+        L::Es(L::Jobbra(masodik, L::Balra(L::Kulonbseg(k, L::Egy(9)), L::Egy(3))), L::Egy(0xFF)),
+        L::Egy('0' ^ '\r'));
+    k = L::Valaszt(cr, L::Kulonbseg(k, L::Egy(1)), k);
+    also8 = L::Valaszt(hosszu,
+                       L::Vagy(L::Jobbra(eleje, L::Balra(L::Kulonbseg(k, nyolc), L::Egy(3))),
+                               L::Balra(masodik, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)))),
+                       also8);
+    const V felso8 = L::Balra(eleje, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)));
+    rossz = L::Vagy(L::Vagy(rossz, L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla)),
+                    L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
+    v = L::Osszeg(L::Szoroz(L::Nyolc(felso8), 100000000), L::Nyolc(also8));
+    const V korlat = L::Valaszt(negativ, L::Egy(0x80000000), L::Egy(0x7FFFFFFF));
+    v = L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
+  }
+  // Lane l is in another form where a byte of it has its top bit set in rossz.
+  std::uint64_t m = L::Felsobitek(rossz);
+  if constexpr (S < 2) {
+    if (m != 0)
+      return -1;
+  }
+  L::Kiir(egyl, L::Ellentett(v, negativ));
+  if constexpr (S == 2) {
     for (; m != 0; m &= ~(std::uint64_t{0xFF} << (std::countr_zero(m) & ~7))) {
       const auto l = static_cast<std::size_t>(std::countr_zero(m)) / 8;
       egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
     }
     // A text cut before its end, where the digits end, needs the last level.
-    if (szint == 2 && (eleg == 2 || L::Bitek(L::Egyenlo(k, hossz)) != mind))
+    if (eleg == 2 || L::Bitek(L::Egyenlo(k, hossz)) != mind)
       return 2;
-    return szint == 2 && !egyszer ? 3 : eleg;
+    return 3;
+  }
+  return eleg;
+}
+
+// The balances of a group, from the level allapot on, and the level for the next group: the
+// cheapest that would have settled this one, but from the last level only to the first, and after
+// two groups that would have done with it (3 is the last level, after one), since files that need
+// it need it often.
+template <class L>
+KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int allapot) {
+  int eleg = -1;
+  switch (allapot) {
+  case 0:
+    if ((eleg = Szinten<L, 0>(p, sz, egyl)) >= 0)
+      return eleg;
+    [[fallthrough]];
+  case 1:
+    if ((eleg = Szinten<L, 1>(p, sz, egyl)) >= 0)
+      return eleg;
+    [[fallthrough]];
+  default:
+    eleg = Szinten<L, 2>(p, sz, egyl);
+    return eleg == 3 && allapot == 3 ? 0 : eleg;
   }
 }
 
