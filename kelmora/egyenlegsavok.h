@@ -9,7 +9,8 @@
 //   Egy(x)                     x in every lane;
 //   Es, Vagy, Kizaro, EsNem    and, or, xor, and a & ~b;
 //   Osszeg, Kulonbseg          sum and difference;
-//   Balra(a, n), Jobbra(a, n)  shifts by the count in each lane of n, 0 from a count of 64 on;
+//   Balra(a, n), Jobbra(a, n)  shifts by the count in each lane of n, 0 from a count of 64 on,
+//                              or by n in every lane where n is an int below 64;
 //   M                          a choice of lanes;
 //   Egyenlo(a, b), Nagyobb(a, b)
 //                              the lanes where a == b, or a > b as signed numbers;
@@ -81,7 +82,7 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   V vegeElol = L::Egy(16); // where the digits end, in the first word; 8 if they do not
   if constexpr (S == 1) {
     const V szint0 = elotag;
-    const V b1 = L::Es(L::Jobbra(eleje, nyolc), L::Egy(0xFF));
+    const V b1 = L::Es(L::Jobbra(eleje, 8), L::Egy(0xFF));
     const M szokoz0 = L::Egyenlo(b0, L::Egy(' '));
     const M minusz1 = L::Es(szokoz0, L::Egyenlo(b1, L::Egy('-')));
     const M elojel1 = L::Vagy(minusz1, L::Es(szokoz0, L::Egyenlo(b1, L::Egy('+'))));
@@ -101,7 +102,7 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
         L::Vagy(L::Vagy(L::Kozott8(eleje, '\t', '\r'), L::Egyenlo8(eleje, ' ')), elojel);
     const V szint0 = elotag;
     elotag = Elotte<L>(elotti);
-    const V belso = L::Jobbra(elotag, nyolc);
+    const V belso = L::Jobbra(elotag, 8);
     negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
     // White space through the whole first word may go on in the second: the rule itself reads
     // such a text.
@@ -115,9 +116,9 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   }
   eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
   // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
-  V also8 = L::Balra(eleje, L::Balra(L::Kulonbseg(nyolc, k), L::Egy(3)));
-  also8 = L::Balra(also8, L::Valaszt(L::Egyenlo(L::Jobbra(also8, L::Egy(56)), L::Egy('0' ^ '\r')),
-                                     nyolc, nulla));
+  V also8 = L::Balra(eleje, L::Balra(L::Kulonbseg(nyolc, k), 3));
+  also8 =
+      L::Valaszt(L::Egyenlo(L::Jobbra(also8, 56), L::Egy('0' ^ '\r')), L::Balra(also8, 8), also8);
   V v;
   if (const M hosszu = L::Nagyobb(k, nyolc); L::Bitek(hosszu) == 0) {
     // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
@@ -136,15 +137,15 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
                            L::Nagyobb(L::Egy(16), vege)),
                      vege, k);
     }
-    const M cr = L::Egyenlo(
-        L::Es(L::Jobbra(masodik, L::Balra(L::Kulonbseg(k, L::Egy(9)), L::Egy(3))), L::Egy(0xFF)),
-        L::Egy('0' ^ '\r'));
+    const M cr =
+        L::Egyenlo(L::Es(L::Jobbra(masodik, L::Balra(L::Kulonbseg(k, L::Egy(9)), 3)), L::Egy(0xFF)),
+                   L::Egy('0' ^ '\r'));
     k = L::Valaszt(cr, L::Kulonbseg(k, L::Egy(1)), k);
     also8 = L::Valaszt(hosszu,
-                       L::Vagy(L::Jobbra(eleje, L::Balra(L::Kulonbseg(k, nyolc), L::Egy(3))),
-                               L::Balra(masodik, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)))),
+                       L::Vagy(L::Jobbra(eleje, L::Balra(L::Kulonbseg(k, nyolc), 3)),
+                               L::Balra(masodik, L::Balra(L::Kulonbseg(L::Egy(16), k), 3))),
                        also8);
-    const V felso8 = L::Balra(eleje, L::Balra(L::Kulonbseg(L::Egy(16), k), L::Egy(3)));
+    const V felso8 = L::Balra(eleje, L::Balra(L::Kulonbseg(L::Egy(16), k), 3));
     rossz = L::Vagy(L::Vagy(rossz, L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla)),
                     L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
     v = L::Osszeg(L::Szoroz(L::Nyolc(felso8), 100000000), L::Nyolc(also8));

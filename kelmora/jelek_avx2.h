@@ -112,6 +112,8 @@ struct Avx2Savok {
   KELMORA_AVX2_CEL static V Kulonbseg(V a, V b) { return _mm256_sub_epi64(a, b); }
   KELMORA_AVX2_CEL static V Balra(V a, V n) { return _mm256_sllv_epi64(a, n); }
   KELMORA_AVX2_CEL static V Jobbra(V a, V n) { return _mm256_srlv_epi64(a, n); }
+  KELMORA_AVX2_CEL static V Balra(V a, int n) { return _mm256_slli_epi64(a, n); }
+  KELMORA_AVX2_CEL static V Jobbra(V a, int n) { return _mm256_srli_epi64(a, n); }
   // A choice of lanes: all ones in the lanes chosen.
   using M = __m256i;
   KELMORA_AVX2_CEL static M Egyenlo(V a, V b) { return _mm256_cmpeq_epi64(a, b); }

@@ -98,6 +98,12 @@ struct Avx512Savok {
   KELMORA_AVX512_CEL static V Kulonbseg(V a, V b) { return _mm512_sub_epi64(a, b); }
   KELMORA_AVX512_CEL static V Balra(V a, V n) { return _mm512_maskz_sllv_epi64(mind, a, n); }
   KELMORA_AVX512_CEL static V Jobbra(V a, V n) { return _mm512_maskz_srlv_epi64(mind, a, n); }
+  KELMORA_AVX512_CEL static V Balra(V a, int n) {
+    return _mm512_maskz_slli_epi64(mind, a, static_cast<unsigned>(n));
+  }
+  KELMORA_AVX512_CEL static V Jobbra(V a, int n) {
+    return _mm512_maskz_srli_epi64(mind, a, static_cast<unsigned>(n));
+  }
   // A choice of lanes: a mask, bit l for lane l.
   using M = __mmask8;
   KELMORA_AVX512_CEL static M Egyenlo(V a, V b) { return _mm512_cmpeq_epi64_mask(a, b); }
