@@ -1,13 +1,24 @@
 #include "rendszer.h"
 
+#include <bit>
 #include <cstdint>
 #include <new>
+#include <thread>
 
 #ifdef _WIN32
 #include <cstdio>
 #include <io.h>
+#include <windows.h>
 
 bool rendszer::KimenetTerminal() { return _isatty(_fileno(stdout)) != 0; }
+
+bool rendszer::TobbProcesszor() {
+  DWORD_PTR folyamat = 0;
+  DWORD_PTR gep = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &folyamat, &gep) == 0)
+    return std::thread::hardware_concurrency() > 1;
+  return std::popcount(static_cast<std::uint64_t>(folyamat)) > 1;
+}
 
 namespace {
 void NagyLapokkal(char *, std::size_t) {}
@@ -16,8 +27,21 @@ void NagyLapokkal(char *, std::size_t) {}
 #else
 #include <sys/mman.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 bool rendszer::KimenetTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
+// The processors the process may run on (taskset, a container's cpuset), not all the machine has.
+bool rendszer::TobbProcesszor() {
+#ifdef __linux__
+  cpu_set_t engedett;
+  if (sched_getaffinity(0, sizeof engedett, &engedett) == 0)
+    return CPU_COUNT(&engedett) > 1;
+#endif
+  return std::thread::hardware_concurrency() > 1;
+}
 
 namespace {
 // Only advice: where the system has no huge pages to give, the room keeps its small ones.

@@ -10,6 +10,10 @@ namespace rendszer {
 // Whether standard output is a terminal.
 bool KimenetTerminal();
 
+// Whether this process may run on more than one processor at once: a second thread then works
+// beside the first rather than taking turns with it.
+bool TobbProcesszor();
+
 struct TeruletFelszabadito {
   std::size_t igazitas;
   void operator()(char *p) const;

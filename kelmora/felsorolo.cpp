@@ -148,10 +148,12 @@ bool felsorolo::Tolt() {
     }
     b = Hatterolvaso::Beolvas(x, a.puffer.get() + eloter, blokkmeret, tartalek);
     // The first block is read in place. A file that fills it is read ahead from the second block
-    // on, as a thread pays off from blocks of a segment on; a smaller one needs no thread.
+    // on, as a thread pays off from blocks of a segment on; a smaller one needs no thread, nor
+    // does a process on one processor, where the two would only take turns.
     if (!a.kezdve) {
       a.kezdve = true;
-      if (szabalyos && blokkmeret >= szegmens && b.hossz == blokkmeret && !b.hiba)
+      if (szabalyos && blokkmeret >= szegmens && b.hossz == blokkmeret && !b.hiba &&
+          rendszer::TobbProcesszor())
         a.hatter.Indit(x, blokkmeret, eloter, tartalek);
     }
   }
