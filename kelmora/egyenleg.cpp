@@ -1,12 +1,5 @@
 #include "egyenleg.h"
 
-namespace {
-
-// White space of the C locale, but for the line feed that ends the record.
-bool Ures(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
-
-} // namespace
-
 const char *Egyenlegszamolo::Etet(const char *p, const char *e) {
   if (allapot == elotte) {
     while (Ures(*p))

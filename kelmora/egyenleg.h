@@ -6,10 +6,14 @@
 #include "szo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 inline bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
+
+// White space of the C locale, but for the line feed that ends the record.
+inline bool Ures(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The largest magnitude an int of this sign holds.
 inline std::uint64_t Korlat(bool negativ) { return (std::uint64_t{1} << 31) - (negativ ? 0 : 1); }
@@ -40,18 +44,19 @@ inline bool Jegyek8(std::uint64_t w, std::size_t k, std::uint64_t &n) {
   return true;
 }
 
-// The balance text [p, p + k) in its common form: 1 to 16 bytes, an optional sign and then only
-// digits, whose value a word holds exactly before it saturates; a sign alone is 0, as by the atoi
-// rule. False for any other text. Sixteen bytes from p are readable.
-inline bool KozosEgyenleg(const char *p, std::size_t k, int &ertek) {
-  // With no bytes, k - 1 wraps around.
-  if (k - 1 >= 16)
-    return false;
-  const auto elso = static_cast<unsigned char>(*p);
-  const bool negativ = elso == '-';
-  // The sign becomes '0', a leading zero.
-  const std::uint64_t elojel = negativ || elso == '+' ? elso ^ std::uint64_t{'0'} : 0;
-  const std::uint64_t w = KisVeguSzo(p) ^ elojel;
+// The number of digits that w starts with, its first byte lowest, up to 8. A byte that is no digit
+// has its high bit set once "00000000" is taken away, alone or once 0x76 is added; the bytes below
+// the first one, all digits, neither borrow nor carry, so that the lowest byte flagged is exact.
+inline std::size_t Jegyei(std::uint64_t w) {
+  const std::uint64_t d = w - 0x3030303030303030u;
+  return static_cast<std::size_t>(
+             std::countr_zero((d | (d + 0x7676767676767676u)) & 0x8080808080808080u)) /
+         8;
+}
+
+// The value of the sign and digits [p, p + k), 1 <= k <= 16, whose first word is w with the sign
+// as '0'; false when a byte after the sign is no digit.
+inline bool Jegyekbol(const char *p, std::size_t k, bool negativ, std::uint64_t w, int &ertek) {
   std::uint64_t n = 0;
   if (k <= 8) {
     // Below 10^8: nothing to saturate.
@@ -65,6 +70,37 @@ inline bool KozosEgyenleg(const char *p, std::size_t k, int &ertek) {
     return false;
   ertek = Elojellel(negativ, std::min(n + elol * 100000000, Korlat(negativ)));
   return true;
+}
+
+// The balance text [p, p + k) in its common form: an optional sign, then digits, the two at most
+// 16 bytes, whose value a word holds exactly before it saturates, then anything that is no digit;
+// a sign alone is 0, as by the atoi rule. False for any other text. Sixteen bytes from p are
+// readable, and the byte after the text is no digit.
+inline bool KozosEgyenleg(const char *p, std::size_t k, int &ertek) {
+  if (k == 0)
+    return false;
+  const auto elso = static_cast<unsigned char>(*p);
+  const bool negativ = elso == '-';
+  // The sign becomes '0', a leading zero.
+  const std::uint64_t elojel = negativ || elso == '+' ? elso ^ std::uint64_t{'0'} : 0;
+  const std::uint64_t w = KisVeguSzo(p) ^ elojel;
+  // Most texts are digits to their end.
+  if (k <= 16 && Jegyekbol(p, k, negativ, w, ertek))
+    return true;
+  // Where the digits end before the text does, the text ends there: what follows them has no say.
+  std::size_t vege = Jegyei(w);
+  if (vege == 8) {
+    vege += Jegyei(KisVeguSzo(p + 8));
+    if (vege == 16)
+      return false;
+  }
+  if (vege >= k)
+    return false;
+  if (vege == 0) {
+    ertek = 0;
+    return true;
+  }
+  return Jegyekbol(p, vege, negativ, w, ertek);
 }
 
 // The atoi rule fed piece by piece, so that a balance text may span block ends.

@@ -74,14 +74,23 @@ inline void Rekord(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
 }
 
 // The balance of the text sz of the segment at p, which a line feed follows; 16 bytes after it
-// are readable. A '\r' at its end never changes the value.
+// are readable. White space before the number is skipped as the rule skips it, and a '\r' at its
+// end never changes the value.
 inline int EgyenlegSzovegbol(const char *p, Szakasz sz) {
   const char *t = p + sz.eleje;
-  const std::uint32_t hossz = sz.hossz - (sz.hossz != 0 && t[sz.hossz - 1] == '\r' ? 1 : 0);
+  std::uint32_t hossz = sz.hossz;
+  // A digit or a sign lies above all white space, and an empty text's line feed below.
+  if (static_cast<unsigned char>(*t) <= ' ') {
+    const char *const e = t + hossz;
+    while (t != e && Ures(*t))
+      ++t;
+    hossz = static_cast<std::uint32_t>(e - t);
+  }
+  hossz -= hossz != 0 && t[hossz - 1] == '\r' ? 1 : 0;
   int egyl = 0;
   if (KozosEgyenleg(t, hossz, egyl))
     return egyl;
-  return Egyenleg(t, t + sz.hossz);
+  return Egyenleg(t, p + sz.eleje + sz.hossz);
 }
 
 // Egyenlegek one text at a time.

@@ -83,7 +83,12 @@ RekordEset FormakMindenSavban() {
                                            " 123456789012345",
                                            "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r000016521",
                                            "        -5 x",
-                                           "       -5 x"};
+                                           "       -5 x",
+                                           "12345678 x",
+                                           "-1234567x",
+                                           "123456789012345x",
+                                           "1234567890123456x",
+                                           "x5"};
   RekordEset e{"FormakMindenSavban", "", {}};
   for (std::size_t i = 0; i < 8 * formak.size(); ++i) {
     e.fajl += std::string(1 + i % 13, 'a') + ";" + formak[i % formak.size()] + "\n";
