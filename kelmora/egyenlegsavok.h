@@ -199,8 +199,19 @@ template <class L>
 KELMORA_SAVOK_CEL void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   std::size_t i = 0;
   int allapot = 0;
-  for (; i + L::db <= n; i += L::db)
+  while (i + L::db <= n) {
+    // The first level in a loop of its own, without the others' constants and calls, for as
+    // long as it settles the texts.
+    if (allapot == 0) {
+      while (i + L::db <= n && Szinten<L, 0>(p, sz + i, egyl + i) == 0)
+        i += L::db;
+      if (i + L::db > n)
+        break;
+      allapot = 1;
+    }
     allapot = Ablakok<L>(p, sz + i, egyl + i, allapot);
+    i += L::db;
+  }
   if (i < n) {
     Szakasz maradek[L::db];
     int ki[L::db];
