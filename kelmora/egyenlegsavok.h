@@ -71,9 +71,9 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   constexpr unsigned mind = (1u << L::db) - 1;
   const V hossz = L::Hosszak(sz);
   V k = hossz;
-  V eleje = L::Szo(p, sz, 0);
+  V elsoSzo = L::Szo(p, sz, 0);
   // The white space and sign before the digits, each byte all ones.
-  const V b0 = L::Es(eleje, L::Egy(0xFF));
+  const V b0 = L::Es(elsoSzo, L::Egy(0xFF));
   const M minusz0 = L::Egyenlo(b0, L::Egy('-'));
   V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
   M negativ = minusz0;
@@ -82,7 +82,7 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   V vegeElol = L::Egy(16); // where the digits end, in the first word; 8 if they do not
   if constexpr (S == 1) {
     const V szint0 = elotag;
-    const V b1 = L::Es(L::Jobbra(eleje, 8), L::Egy(0xFF));
+    const V b1 = L::Es(L::Jobbra(elsoSzo, 8), L::Egy(0xFF));
     const M szokoz0 = L::Egyenlo(b0, L::Egy(' '));
     const M minusz1 = L::Es(szokoz0, L::Egyenlo(b1, L::Egy('-')));
     const M elojel1 = L::Vagy(minusz1, L::Es(szokoz0, L::Egyenlo(b1, L::Egy('+'))));
@@ -96,10 +96,10 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
     // The bytes before the first that is neither white space nor a sign. (The line feed counts
     // as white space here: it can only follow the text, and is moved out.) A sign may only be
     // the last of them: the bytes with one of them after them are not.
-    const V minusz = L::Egyenlo8(eleje, '-');
-    const V elojel = L::Vagy(L::Egyenlo8(eleje, '+'), minusz);
+    const V minusz = L::Egyenlo8(elsoSzo, '-');
+    const V elojel = L::Vagy(L::Egyenlo8(elsoSzo, '+'), minusz);
     const V elotti =
-        L::Vagy(L::Vagy(L::Kozott8(eleje, '\t', '\r'), L::Egyenlo8(eleje, ' ')), elojel);
+        L::Vagy(L::Vagy(L::Kozott8(elsoSzo, '\t', '\r'), L::Egyenlo8(elsoSzo, ' ')), elojel);
     const V szint0 = elotag;
     elotag = Elotte<L>(elotti);
     const V belso = L::Jobbra(elotag, 8);
@@ -111,12 +111,12 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
       eleg = 2;
     // Where the digits end before the text does, in the first word, the text ends there: what
     // follows them, a '\r' or any other text, has no say.
-    vegeElol = L::Darab8(Elotte<L>(L::Vagy(L::Kozott8(eleje, '0', '9'), elotag)));
+    vegeElol = L::Darab8(Elotte<L>(L::Vagy(L::Kozott8(elsoSzo, '0', '9'), elotag)));
     k = L::Valaszt(L::Es(L::Nagyobb(k, vegeElol), L::Nagyobb(nyolc, vegeElol)), vegeElol, k);
   }
-  eleje = L::EsNem(L::Kizaro(eleje, nullak), elotag);
+  elsoSzo = L::EsNem(L::Kizaro(elsoSzo, nullak), elotag);
   // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
-  V also8 = L::Balra(eleje, L::Balra(L::Kulonbseg(nyolc, k), 3));
+  V also8 = L::Balra(elsoSzo, L::Balra(L::Kulonbseg(nyolc, k), 3));
   also8 =
       L::Valaszt(L::Egyenlo(L::Jobbra(also8, 56), L::Egy('0' ^ '\r')), L::Balra(also8, 8), also8);
   V v;
@@ -142,10 +142,10 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
                    L::Egy('0' ^ '\r'));
     k = L::Valaszt(cr, L::Kulonbseg(k, L::Egy(1)), k);
     also8 = L::Valaszt(hosszu,
-                       L::Vagy(L::Jobbra(eleje, L::Balra(L::Kulonbseg(k, nyolc), 3)),
+                       L::Vagy(L::Jobbra(elsoSzo, L::Balra(L::Kulonbseg(k, nyolc), 3)),
                                L::Balra(masodik, L::Balra(L::Kulonbseg(L::Egy(16), k), 3))),
                        also8);
-    const V felso8 = L::Balra(eleje, L::Balra(L::Kulonbseg(L::Egy(16), k), 3));
+    const V felso8 = L::Balra(elsoSzo, L::Balra(L::Kulonbseg(L::Egy(16), k), 3));
     rossz = L::Vagy(L::Vagy(rossz, L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla)),
                     L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
     v = L::Osszeg(L::Szoroz(L::Nyolc(felso8), 100000000), L::Nyolc(also8));

@@ -77,6 +77,13 @@ private:
   std::size_t kotegdb = 0;         // the number of its records
   // Declared after x, so that its thread stops before x closes.
   std::unique_ptr<Allapot, AllapotTorlo> allapot;
+  // The thread reads x where it is: the enumerator is neither copied nor moved.
+  struct Helyben {
+    Helyben() = default;
+    Helyben(const Helyben &) = delete;
+    Helyben &operator=(const Helyben &) = delete;
+  };
+  [[no_unique_address]] Helyben helyben;
 };
 
 // Identifiers in a file tend to share one length, and then two overlapping words copy one of 8 to

@@ -9,17 +9,17 @@
 void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t eloter,
                          std::size_t tartalek) {
   x = &be;
-  meret = blokk;
+  blokkmeret = blokk;
   utana = tartalek;
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
-    const std::size_t lepes = eloter + meret + tartalek;
+    const std::size_t lepes = eloter + blokkmeret + tartalek;
     terulet = rendszer::UjTerulet(darab * lepes, true);
     for (std::size_t i = 0; i < darab; ++i) {
       rekeszek[i].adat = terulet.get() + i * lepes + eloter;
       std::memset(rekeszek[i].adat - eloter, 0, eloter);
     }
-    szal = std::thread(&Hatterolvaso::Olvas, this);
+    szal = std::thread(&Hatterolvaso::Blokkonkent, this);
   } catch (const std::bad_alloc &) {
   } catch (const std::system_error &) {
   }
@@ -27,7 +27,7 @@ void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t eloter
     terulet.reset();
 }
 
-void Hatterolvaso::Olvas() {
+void Hatterolvaso::Blokkonkent() {
   for (std::size_t i = 0;; i = (i + 1) % darab) {
     Rekesz &r = rekeszek[i];
     {
@@ -41,7 +41,7 @@ void Hatterolvaso::Olvas() {
       if (leall)
         return;
     }
-    const Blokk b = Beolvas(*x, r.adat, meret, utana);
+    const Blokk b = Beolvas(*x, r.adat, blokkmeret, utana);
     bool ebreszt = false;
     {
       const std::lock_guard lakat(zar);
@@ -52,7 +52,7 @@ void Hatterolvaso::Olvas() {
     }
     if (ebreszt)
       olvasott.notify_one();
-    if (b.hiba || b.hossz < meret)
+    if (b.hiba || b.hossz < blokkmeret)
       return;
   }
 }

@@ -44,7 +44,8 @@ public:
   static Blokk Beolvas(std::istream &be, char *p, std::size_t blokk, std::size_t tartalek) noexcept;
 
 private:
-  void Olvas();
+  // The thread: reads block after block into the ring.
+  void Blokkonkent();
 
   // A ring of rekeszek, each a block. Who owns what, all counted under zar:
   //   - the teli rekeszek from kiadando on (the one taken last first, once there is one) are read
@@ -66,7 +67,7 @@ private:
   };
 
   std::istream *x = nullptr;
-  std::size_t meret = 0;
+  std::size_t blokkmeret = 0;
   std::size_t utana = 0;     // the room after a block
   rendszer::Terulet terulet; // the blocks one after another, each with its room
   Rekesz rekeszek[darab];
