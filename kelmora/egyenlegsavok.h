@@ -58,9 +58,8 @@ template <class L> KELMORA_SAVOK_CEL typename L::V Elotte(typename L::V j) {
 // digit values; a '\r' there is moved out. Then every byte must be a digit value.
 //
 // What comes before a number is read at one of three levels S, the cheapest first: a '-' in the
-// first byte, which is all most files have (0); at most a blank or tab and a sign, with a lane or
-// two in another form read one text at a time (1); or any white space and sign, with text after
-// the digits too (2). Returns -1, with egyl left alone, where a level
+// first byte, which is all most files have (0); at most a blank and a sign (1); or any white space
+// and sign, with text after the digits too (2). Returns -1, with egyl left alone, where a level
 // below the last does not settle the texts; else the level the next texts had better start at
 // (Ablakok).
 template <class L, int S>
@@ -81,11 +80,10 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   V rossz = nulla;
   int eleg = 0;            // the level that would have settled the texts
   V vegeElol = L::Egy(16); // where the digits end, in the first word; 8 if they do not
-  V vagas = k;             // where the text ends once cut where its digits do
   if constexpr (S == 1) {
     const V szint0 = elotag;
     const V b1 = L::Es(L::Jobbra(elsoSzo, 8), L::Egy(0xFF));
-    const M szokoz0 = L::Vagy(L::Egyenlo(b0, L::Egy(' ')), L::Egyenlo(b0, L::Egy('\t')));
+    const M szokoz0 = L::Egyenlo(b0, L::Egy(' '));
     const M minusz1 = L::Es(szokoz0, L::Egyenlo(b1, L::Egy('-')));
     const M elojel1 = L::Vagy(minusz1, L::Es(szokoz0, L::Egyenlo(b1, L::Egy('+'))));
     elotag = L::Vagy(L::Valaszt(L::Vagy(L::Vagy(szokoz0, minusz0), L::Egyenlo(b0, L::Egy('+'))),
@@ -102,17 +100,19 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
     const V elojel = L::Vagy(L::Egyenlo8(elsoSzo, '+'), minusz);
     const V elotti =
         L::Vagy(L::Vagy(L::Kozott8(elsoSzo, '\t', '\r'), L::Egyenlo8(elsoSzo, ' ')), elojel);
+    const V szint0 = elotag;
     elotag = Elotte<L>(elotti);
     const V belso = L::Jobbra(elotag, 8);
     negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
     // White space through the whole first word may go on in the second: the rule itself reads
     // such a text.
     rossz = L::Vagy(L::Es(elojel, belso), L::Valaszt(L::Egyenlo(elotag, egesz), egesz, nulla));
+    if (L::Bitek(L::Egyenlo(elotag, szint0)) != mind)
+      eleg = 2;
     // Where the digits end before the text does, in the first word, the text ends there: what
     // follows them, a '\r' or any other text, has no say.
     vegeElol = L::Darab8(Elotte<L>(L::Vagy(L::Kozott8(elsoSzo, '0', '9'), elotag)));
     k = L::Valaszt(L::Es(L::Nagyobb(k, vegeElol), L::Nagyobb(nyolc, vegeElol)), vegeElol, k);
-    vagas = k;
   }
   elsoSzo = L::EsNem(L::Kizaro(elsoSzo, nullak), elotag);
   // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
@@ -136,7 +136,6 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
       k = L::Valaszt(L::Es(L::Es(L::Egyenlo(vegeElol, nyolc), L::Nagyobb(k, vege)),
                            L::Nagyobb(L::Egy(16), vege)),
                      vege, k);
-      vagas = k;
     }
     const M cr =
         L::Egyenlo(L::Es(L::Jobbra(masodik, L::Balra(L::Kulonbseg(k, L::Egy(9)), 3)), L::Egy(0xFF)),
@@ -155,41 +154,28 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   }
   // Lane l is in another form where a byte of it has its top bit set in rossz.
   std::uint64_t m = L::Felsobitek(rossz);
-  const bool egyesevel = m != 0;
-  if constexpr (S == 0) {
+  if constexpr (S < 2) {
     if (m != 0)
       return -1;
   }
-  if constexpr (S == 1) {
-    // A lane or two in another form cost less one text at a time than the group at the last
-    // level. Bit 8 * l + 7 of savok is set where lane l has a byte flagged.
-    constexpr std::uint64_t also7 = egyesek * 0x7F;
-    const std::uint64_t savok = (((m & also7) + also7) | m) & (egyesek << 7);
-    if (std::popcount(savok) > 2)
-      return -1;
-  }
   L::Kiir(egyl, L::Ellentett(v, negativ));
-  if constexpr (S > 0) {
+  if constexpr (S == 2) {
     for (; m != 0; m &= ~(std::uint64_t{0xFF} << (std::countr_zero(m) & ~7))) {
       const auto l = static_cast<std::size_t>(std::countr_zero(m)) / 8;
       egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
     }
+    // A text cut before its end, where the digits end, needs the last level.
+    if (eleg == 2 || L::Bitek(L::Egyenlo(k, hossz)) != mind)
+      return 2;
+    return 3;
   }
-  if constexpr (S == 2) {
-    // The lanes that need this level: more white space and sign before the number than a blank
-    // and a sign, or text after its digits. Where two at most do, the first level would have
-    // settled the group, those lanes one text at a time.
-    const unsigned nehez = L::Bitek(
-        L::Vagy(L::Nagyobb(L::Darab8(elotag), L::Egy(2)), L::Nem(L::Egyenlo(vagas, hossz))));
-    return std::popcount(nehez) > 2 ? 2 : 3;
-  }
-  return egyesevel ? 1 : eleg;
+  return eleg;
 }
 
 // The balances of a group, from the level allapot on, and the level for the next group: the
-// cheapest that would have settled this one, but from the last level only to the one before, and
-// after two groups that would have done with it (3 is the last level, after one), since files that
-// need it need it often.
+// cheapest that would have settled this one, but from the last level only to the first, and after
+// two groups that would have done with it (3 is the last level, after one), since files that need
+// it need it often.
 template <class L>
 KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int allapot) {
   int eleg = -1;
@@ -204,7 +190,7 @@ KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int a
     [[fallthrough]];
   default:
     eleg = Szinten<L, 2>(p, sz, egyl);
-    return eleg == 3 && allapot == 3 ? 1 : eleg;
+    return eleg == 3 && allapot == 3 ? 0 : eleg;
   }
 }
 
