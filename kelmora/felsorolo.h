@@ -28,8 +28,8 @@ enum Status { norm = 0, abnorm = 1 };
 // takes one record at a time, across block ends, at any length. The batch reader (kotegolvaso.h)
 // takes the records that end in the next few KiB of a block, finding their separators from a
 // kernel's bit masks; a record that does not end there it hands on to the general reader. The read
-// step hands out the batch one record at a time. A regular file is read a block ahead in a thread
-// of its own (hatterolvaso.h).
+// step hands out the batch one record at a time. A file that can be sought in, as a regular file
+// can, is read a block ahead in a thread of its own (hatterolvaso.h).
 class felsorolo {
 public:
   void Nyit(std::string fname);
@@ -46,8 +46,9 @@ protected:
   // Kernelek(), before the first read step.
   std::size_t blokkmeret = std::size_t{1} << 18;
   Kotegolvaso kotegolvaso = Kernelek().front().olvas;
-  // Whether every read of x returns, as a regular file's do: then blocks of a segment or more are
-  // read ahead in a thread. Nyit sets it; a subclass may, before the first read step.
+  // Whether every read of x returns, as a regular file's do, which Nyit asks of the file by
+  // seeking in it: then blocks of a segment or more are read ahead in a thread. A subclass may set
+  // it, before the first read step.
   bool szabalyos = false;
 
 private:

@@ -47,12 +47,12 @@ private:
   // The thread: reads block after block into the ring.
   void Blokkonkent();
 
-  // A ring of rekeszek, each a block. Who owns what, all counted under zar:
-  //   - the teli rekeszek from kiadando on (the one taken last first, once there is one) are read
-  //     and belong to the main thread: it reads only these, and gives one back by taking the next;
-  //   - the others belong to the thread, which reads into them in ring order, then adds one to
-  //   teli;
-  //   - the stream be is the thread's from Indit to Leallit.
+  // A ring of rekeszek, each a block. Who owns what, counted under zar:
+  //   - the main thread owns the teli rekeszek that follow one another from the one it took last
+  //     (from kiadando before it has taken one): read, and not given back; it gives the one it
+  //     took back by taking the next;
+  //   - the thread owns the others: it reads into them in ring order, then adds one to teli;
+  //   - the stream is the thread's from Indit to Leallit.
   // Once the ring is full, the thread goes on only when half of it has been given back, so that
   // one wake-up, which costs the main thread a system call and the other processor an interrupt,
   // reads two blocks: waking it for every block took 3 ms of 50. Each side sets its flag under zar
