@@ -79,12 +79,13 @@ inline void Rekord(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
 inline int EgyenlegSzovegbol(const char *p, Szakasz sz) {
   const char *t = p + sz.eleje;
   std::uint32_t hossz = sz.hossz;
-  // A digit or a sign lies above all white space, and an empty text's line feed below.
+  // A digit or a sign lies above all white space, and an empty text's line feed below. The line
+  // feed after the text is no white space: it ends the skip, as it ends the rule's.
   if (static_cast<unsigned char>(*t) <= ' ') {
-    const char *const e = t + hossz;
-    while (t != e && Ures(*t))
+    const char *const kezdet = t;
+    while (Ures(*t))
       ++t;
-    hossz = static_cast<std::uint32_t>(e - t);
+    hossz -= static_cast<std::uint32_t>(t - kezdet);
   }
   hossz -= hossz != 0 && t[hossz - 1] == '\r' ? 1 : 0;
   int egyl = 0;
