@@ -1,8 +1,9 @@
 // The balance parse of the vector kernels, written once against lane primitives: each text in a
 // 64-bit lane, L::db of them at a time. Each kernel header includes it with KELMORA_SAVOK_CEL
 // defined as what lets the compiler use the kernel's instructions in a function, and
-// KELMORA_SAVOK_NEVTER as a namespace of its own, which it undefines again, so that it is compiled
-// for each target: a function that handles vectors must itself have their target. L gives
+// KELMORA_SAVOK_NEVTER as a namespace of its own, which the kernel header undefines after its last
+// such include, so that it is compiled for each target: a function that handles vectors must itself
+// have their target. L gives
 //   V                          the lanes;
 //   Hosszak(sz)                lane l: sz[l].hossz;
 //   Szo(p, sz, d)              lane l: the 8 bytes from p + sz[l].eleje + d, the first lowest;
@@ -223,6 +224,3 @@ KELMORA_SAVOK_CEL void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, s
 }
 
 } // namespace KELMORA_SAVOK_NEVTER
-
-#undef KELMORA_SAVOK_NEVTER
-#undef KELMORA_SAVOK_CEL

@@ -57,30 +57,20 @@ struct Avx2 {
                         _mm256_permute2x128_si256(also, felso, 0x31));
   }
 
-  // Eight records at a time of the place lists, as kotegolvaso::Kozos and Rekord do one: lane i
-  // of each vector is record i's ';', its line feed, the line feed before it and the next ';'.
-  // The places are below 2^31: signed comparisons serve.
-  KELMORA_AVX2_CEL static std::size_t Parosit(const std::uint32_t *pvHelyek,
-                                              const std::uint32_t *svHelyek, std::size_t n,
-                                              Szakasz *az, Szakasz *sz) {
-    const __m256i egy = _mm256_set1_epi32(1);
-    std::size_t db = 0;
-    for (; db + 8 <= n; db += 8) {
-      const __m256i pvh = Betolt(pvHelyek + db), svh = Betolt(svHelyek + db);
-      const __m256i kezdetek = _mm256_add_epi32(Betolt(svHelyek + db - 1), egy);
-      const __m256i jo = _mm256_and_si256(
-          _mm256_and_si256(_mm256_cmpgt_epi32(pvh, kezdetek), _mm256_cmpgt_epi32(svh, pvh)),
-          _mm256_cmpgt_epi32(Betolt(pvHelyek + db + 1), svh));
-      if (_mm256_testc_si256(jo, _mm256_set1_epi32(-1)) == 0)
-        break;
-      Szakaszok(az + db, kezdetek, _mm256_sub_epi32(pvh, kezdetek));
-      // Balance texts: from after the ';' up to the line feed.
-      const __m256i szovegek = _mm256_add_epi32(pvh, egy);
-      Szakaszok(sz + db, szovegek, _mm256_sub_epi32(svh, szovegek));
-    }
-    return db;
+  // The lanes of the pairing (parositas.h): eight places.
+  using V = __m256i;
+  static constexpr std::size_t db = 8;
+  KELMORA_AVX2_CEL static V Egy(std::uint32_t x) { return _mm256_set1_epi32(static_cast<int>(x)); }
+  KELMORA_AVX2_CEL static V Osszeg(V a, V b) { return _mm256_add_epi32(a, b); }
+  KELMORA_AVX2_CEL static V Kulonbseg(V a, V b) { return _mm256_sub_epi32(a, b); }
+  KELMORA_AVX2_CEL static V Nagyobb(V a, V b) { return _mm256_cmpgt_epi32(a, b); }
+  KELMORA_AVX2_CEL static V Es(V a, V b) { return _mm256_and_si256(a, b); }
+  KELMORA_AVX2_CEL static bool Mind(V m) {
+    return _mm256_testc_si256(m, _mm256_set1_epi32(-1)) != 0;
   }
 
+  static std::size_t Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
+                             std::size_t n, Szakasz *az, Szakasz *sz);
   static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
 };
 
@@ -163,6 +153,15 @@ struct Avx2Savok {
 #define KELMORA_SAVOK_CEL KELMORA_AVX2_CEL
 #define KELMORA_SAVOK_NEVTER avx2savok
 #include "egyenlegsavok.h"
+#include "parositas.h"
+#undef KELMORA_SAVOK_NEVTER
+#undef KELMORA_SAVOK_CEL
+
+KELMORA_AVX2_CEL inline std::size_t Avx2::Parosit(const std::uint32_t *pvHelyek,
+                                                  const std::uint32_t *svHelyek, std::size_t n,
+                                                  Szakasz *az, Szakasz *sz) {
+  return avx2savok::Parosit<Avx2>(pvHelyek, svHelyek, n, az, sz);
+}
 
 KELMORA_AVX2_CEL inline void Avx2::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
                                               std::size_t n) {

@@ -147,6 +147,8 @@ struct Avx512Savok {
 #define KELMORA_SAVOK_CEL KELMORA_AVX512_CEL
 #define KELMORA_SAVOK_NEVTER avx512savok
 #include "egyenlegsavok.h"
+#undef KELMORA_SAVOK_NEVTER
+#undef KELMORA_SAVOK_CEL
 
 KELMORA_AVX512_CEL inline void Avx512::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
                                                   std::size_t n) {

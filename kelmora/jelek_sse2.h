@@ -36,23 +36,28 @@ struct Sse2 : kotegolvaso::Egyesevel {
     _mm_storeu_si128(reinterpret_cast<__m128i *>(ki + 2), _mm_unpackhi_epi32(e, h));
   }
 
-  // As Avx2::Parosit, four records at a time.
+  // The lanes of the pairing (parositas.h): four places.
+  using V = __m128i;
+  static constexpr std::size_t db = 4;
+  static V Egy(std::uint32_t x) { return _mm_set1_epi32(static_cast<int>(x)); }
+  static V Osszeg(V a, V b) { return _mm_add_epi32(a, b); }
+  static V Kulonbseg(V a, V b) { return _mm_sub_epi32(a, b); }
+  static V Nagyobb(V a, V b) { return _mm_cmpgt_epi32(a, b); }
+  static V Es(V a, V b) { return _mm_and_si128(a, b); }
+  static bool Mind(V m) { return _mm_movemask_epi8(m) == 0xFFFF; }
+
   static std::size_t Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
-                             std::size_t n, Szakasz *az, Szakasz *sz) {
-    const __m128i egy = _mm_set1_epi32(1);
-    std::size_t db = 0;
-    for (; db + 4 <= n; db += 4) {
-      const __m128i pvh = Betolt(pvHelyek + db), svh = Betolt(svHelyek + db);
-      const __m128i kezdetek = _mm_add_epi32(Betolt(svHelyek + db - 1), egy);
-      const __m128i jo =
-          _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(pvh, kezdetek), _mm_cmpgt_epi32(svh, pvh)),
-                        _mm_cmpgt_epi32(Betolt(pvHelyek + db + 1), svh));
-      if (_mm_movemask_epi8(jo) != 0xFFFF)
-        break;
-      Szakaszok(az + db, kezdetek, _mm_sub_epi32(pvh, kezdetek));
-      const __m128i szovegek = _mm_add_epi32(pvh, egy);
-      Szakaszok(sz + db, szovegek, _mm_sub_epi32(svh, szovegek));
-    }
-    return db;
-  }
+                             std::size_t n, Szakasz *az, Szakasz *sz);
 };
+
+// Compiled for the baseline, which has SSE2.
+#define KELMORA_SAVOK_CEL
+#define KELMORA_SAVOK_NEVTER sse2savok
+#include "parositas.h"
+#undef KELMORA_SAVOK_NEVTER
+#undef KELMORA_SAVOK_CEL
+
+inline std::size_t Sse2::Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
+                                 std::size_t n, Szakasz *az, Szakasz *sz) {
+  return sse2savok::Parosit<Sse2>(pvHelyek, svHelyek, n, az, sz);
+}
