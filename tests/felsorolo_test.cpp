@@ -327,10 +327,7 @@ TEST(FelsoroloSzal, MegallasBarmelyikBlokkban) {
                  : Rekordmodell(fajl.substr(0, fajl.rfind('\n', b * blokk + blokk / 2) + 1)).size();
       probafelsorolo t(blokk);
       t.Nyit(ut);
-      Rekordok r;
-      for (t.sx_dx_xRead(); t.sx == norm && r.size() < n; t.sx_dx_xRead())
-        r.emplace_back(t.dx.az, t.dx.egyl);
-      EXPECT_EQ(r, Rekordok(vart.begin(), vart.begin() + static_cast<std::ptrdiff_t>(n)))
+      EXPECT_EQ(Mind(t, n), Rekordok(vart.begin(), vart.begin() + static_cast<std::ptrdiff_t>(n)))
           << "stopped in block " << b;
       if (zar)
         t.Zar();

@@ -24,9 +24,10 @@ public:
   bool Szalban() const { return szabalyos; }
 };
 
-inline Rekordok Mind(felsorolo &t) {
+// The records up to the end of the data, or the first n of them.
+inline Rekordok Mind(felsorolo &t, std::size_t n = ~std::size_t{0}) {
   Rekordok r;
-  for (t.sx_dx_xRead(); t.sx == norm; t.sx_dx_xRead())
+  for (t.sx_dx_xRead(); t.sx == norm && r.size() < n; t.sx_dx_xRead())
     r.emplace_back(t.dx.az, t.dx.egyl);
   return r;
 }
