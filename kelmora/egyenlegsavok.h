@@ -6,12 +6,13 @@
 // have their target. L gives
 //   V                          the lanes;
 //   Hosszak(sz)                lane l: sz[l].hossz;
-//   Szo(p, sz, d)              lane l: the 8 bytes from p + sz[l].eleje + d, the first lowest;
+//   Szavak(p, sz, a, b)        lane l of a and b: the 16 bytes from p + sz[l].eleje, as two
+//                              words, the first lowest;
 //   Egy(x)                     x in every lane;
 //   Es, Vagy, Kizaro, EsNem    and, or, xor, and a & ~b;
 //   Osszeg, Kulonbseg          sum and difference;
-//   Balra(a, n), Jobbra(a, n)  shifts by the count in each lane of n, 0 from a count of 64 on,
-//                              or by n in every lane where n is an int below 64;
+//   Balra(a, n), Jobbra(a, n)  shifts by the count in each lane of n, unsigned, 0 from a count of
+//                              64 on, or by n in every lane where n is an int below 64;
 //   M                          a choice of lanes;
 //   Egyenlo(a, b), Nagyobb(a, b)
 //                              the lanes where a == b, or a > b as signed numbers;
@@ -51,18 +52,14 @@ template <class L> KELMORA_SAVOK_CEL typename L::V Elotte(typename L::V j) {
 }
 
 // The balances of the texts sz[0] to sz[L::db - 1] of the segment at p, by the atoi rule
-// (egyenleg.h), in its common form: white space and a sign, then up to 16 digits and a '\r' or
-// the end of the text. A lane in any other form is read by kotegolvaso::EgyenlegSzovegbol.
+// (egyenleg.h), in the forms most files have, at one of two levels S: a '-' in the first byte
+// (0), or at most a blank and a sign (1), then up to 16 digits and a '\r' or the end of the text.
+// Returns -1, with egyl left alone, where they do not settle every text; else the level the next
+// texts had better start at (Ablakok).
 //
-// The white space and sign become zeros, leading zeros of the number; the text is moved up in its
-// lane, or in two lanes when longer than 8 bytes, so that its last byte is the top one, as
-// digit values; a '\r' there is moved out. Then every byte must be a digit value.
-//
-// What comes before a number is read at one of three levels S, the cheapest first: a '-' in the
-// first byte, which is all most files have (0); at most a blank and a sign (1); or any white space
-// and sign, with text after the digits too (2). Returns -1, with egyl left alone, where a level
-// below the last does not settle the texts; else the level the next texts had better start at
-// (Ablakok).
+// The blank and sign become zeros, leading zeros of the number; the text is moved up in its lane,
+// or in two lanes when longer than 8 bytes, so that its last byte is the top one, as digit values;
+// a '\r' there is moved out. Then every byte must be a digit value.
 template <class L, int S>
 KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   using V = typename L::V;
@@ -70,17 +67,15 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0}), nyolc = L::Egy(8);
   const V nullak = L::Egy(egyesek * '0');
   constexpr unsigned mind = (1u << L::db) - 1;
-  const V hossz = L::Hosszak(sz);
-  V k = hossz;
-  V elsoSzo = L::Szo(p, sz, 0);
-  // The white space and sign before the digits, each byte all ones.
+  V k = L::Hosszak(sz);
+  V elsoSzo, masodikSzo;
+  L::Szavak(p, sz, elsoSzo, masodikSzo);
+  // The blank and sign before the digits, each byte all ones.
   const V b0 = L::Es(elsoSzo, L::Egy(0xFF));
   const M minusz0 = L::Egyenlo(b0, L::Egy('-'));
   V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
   M negativ = minusz0;
-  V rossz = nulla;
-  int eleg = 0;            // the level that would have settled the texts
-  V vegeElol = L::Egy(16); // where the digits end, in the first word; 8 if they do not
+  int eleg = 0; // the level that would have settled the texts
   if constexpr (S == 1) {
     const V szint0 = elotag;
     const V b1 = L::Es(L::Jobbra(elsoSzo, 8), L::Egy(0xFF));
@@ -93,51 +88,23 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
     negativ = L::Vagy(minusz0, minusz1);
     eleg = L::Bitek(L::Egyenlo(elotag, szint0)) != mind ? 1 : 0;
   }
-  if constexpr (S == 2) {
-    // The bytes before the first that is neither white space nor a sign. (The line feed counts
-    // as white space here: it can only follow the text, and is moved out.) A sign may only be
-    // the last of them: the bytes with one of them after them are not.
-    const V minusz = L::Egyenlo8(elsoSzo, '-');
-    const V elojel = L::Vagy(L::Egyenlo8(elsoSzo, '+'), minusz);
-    const V elotti =
-        L::Vagy(L::Vagy(L::Kozott8(elsoSzo, '\t', '\r'), L::Egyenlo8(elsoSzo, ' ')), elojel);
-    const V szint0 = elotag;
-    elotag = Elotte<L>(elotti);
-    const V belso = L::Jobbra(elotag, 8);
-    negativ = L::Nem(L::Egyenlo(L::Es(minusz, L::Kizaro(elotag, belso)), nulla));
-    // White space through the whole first word may go on in the second: the rule itself reads
-    // such a text.
-    rossz = L::Vagy(L::Es(elojel, belso), L::Valaszt(L::Egyenlo(elotag, egesz), egesz, nulla));
-    if (L::Bitek(L::Egyenlo(elotag, szint0)) != mind)
-      eleg = 2;
-    // Where the digits end before the text does, in the first word, the text ends there: what
-    // follows them, a '\r' or any other text, has no say.
-    vegeElol = L::Darab8(Elotte<L>(L::Vagy(L::Kozott8(elsoSzo, '0', '9'), elotag)));
-    k = L::Valaszt(L::Es(L::Nagyobb(k, vegeElol), L::Nagyobb(nyolc, vegeElol)), vegeElol, k);
-  }
   elsoSzo = L::EsNem(L::Kizaro(elsoSzo, nullak), elotag);
   // The last byte to the top; with no bytes the shift is 64, which gives 0, the value of none.
   V also8 = L::Balra(elsoSzo, L::Balra(L::Kulonbseg(nyolc, k), 3));
   also8 =
       L::Valaszt(L::Egyenlo(L::Jobbra(also8, 56), L::Egy('0' ^ '\r')), L::Balra(also8, 8), also8);
   V v;
+  V rossz;
   if (const M hosszu = L::Nagyobb(k, nyolc); L::Bitek(hosszu) == 0) {
     // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
-    rossz = L::Vagy(rossz, L::Nagyobb8(also8, 9));
+    rossz = L::Nagyobb8(also8, 9);
     v = L::Nyolc(also8);
   } else {
-    // Nine to sixteen bytes: the second word too, as digit values. Where the digits go on
-    // into it and end before the text does, the text ends there; a '\r' at its end is left out.
+    // Nine to sixteen bytes: the second word too, as digit values, a '\r' at its end left out.
     // The last eight bytes are then the two words shifted together, the rest of the first word
     // the upper digits, whose shift is 64 or more, giving 0, in the lanes of eight bytes or
     // fewer.
-    const V masodik = L::Kizaro(L::Szo(p, sz, 8), nullak);
-    if constexpr (S == 2) {
-      const V vege = L::Osszeg(L::Darab8(Elotte<L>(L::Kozott8(masodik, 0, 9))), nyolc);
-      k = L::Valaszt(L::Es(L::Es(L::Egyenlo(vegeElol, nyolc), L::Nagyobb(k, vege)),
-                           L::Nagyobb(L::Egy(16), vege)),
-                     vege, k);
-    }
+    const V masodik = L::Kizaro(masodikSzo, nullak);
     const M cr =
         L::Egyenlo(L::Es(L::Jobbra(masodik, L::Balra(L::Kulonbseg(k, L::Egy(9)), 3)), L::Egy(0xFF)),
                    L::Egy('0' ^ '\r'));
@@ -147,36 +114,87 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
                                L::Balra(masodik, L::Balra(L::Kulonbseg(L::Egy(16), k), 3))),
                        also8);
     const V felso8 = L::Balra(elsoSzo, L::Balra(L::Kulonbseg(L::Egy(16), k), 3));
-    rossz = L::Vagy(L::Vagy(rossz, L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla)),
+    rossz = L::Vagy(L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla),
                     L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
     v = L::Osszeg(L::Szoroz(L::Nyolc(felso8), 100000000), L::Nyolc(also8));
     const V korlat = L::Valaszt(negativ, L::Egy(0x80000000), L::Egy(0x7FFFFFFF));
     v = L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
   }
-  // Lane l is in another form where a byte of it has its top bit set in rossz.
-  std::uint64_t m = L::Felsobitek(rossz);
-  if constexpr (S < 2) {
-    if (m != 0)
-      return -1;
-  }
+  // A byte of a lane with its top bit set in rossz is no digit value.
+  if (L::Felsobitek(rossz) != 0)
+    return -1;
   L::Kiir(egyl, L::Ellentett(v, negativ));
-  if constexpr (S == 2) {
-    for (; m != 0; m &= ~(std::uint64_t{0xFF} << (std::countr_zero(m) & ~7))) {
-      const auto l = static_cast<std::size_t>(std::countr_zero(m)) / 8;
-      egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
-    }
-    // A text cut before its end, where the digits end, needs the last level.
-    if (eleg == 2 || L::Bitek(L::Egyenlo(k, hossz)) != mind)
-      return 2;
-    return 3;
-  }
   return eleg;
 }
 
+// The balances of the texts sz[0] to sz[L::db - 1] by the whole rule, where the white space, sign
+// and digits take 16 bytes at most, whatever follows them. Returns 3 where the first level would
+// have settled the texts, else 2.
+//
+// The bytes before the number, white space and signs, become zeros, leading zeros of the number;
+// the digits then run from the first byte to the first that is no digit value, which is where the
+// number ends: the line feed after the text is neither white space nor a digit, so that the run
+// stops at it without the text's length. A lane whose run fills the first word goes on in the
+// second. The last eight digits are shifted to the top of a word, from one word or both, and the
+// digits above them to the top of another.
+template <class L> KELMORA_SAVOK_CEL int Altalanos(const char *p, const Szakasz *sz, int *egyl) {
+  using V = typename L::V;
+  using M = typename L::M;
+  const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0});
+  const V nullak = L::Egy(egyesek * '0');
+  constexpr unsigned mind = (1u << L::db) - 1;
+  V elsoSzo, masodikSzo;
+  L::Szavak(p, sz, elsoSzo, masodikSzo);
+  const V minusz = L::Egyenlo8(elsoSzo, '-');
+  const V elojel = L::Vagy(L::Egyenlo8(elsoSzo, '+'), minusz);
+  const V ures = L::EsNem(L::Vagy(L::Kozott8(elsoSzo, '\t', '\r'), L::Egyenlo8(elsoSzo, ' ')),
+                          L::Egyenlo8(elsoSzo, '\n'));
+  const V elotag = Elotte<L>(L::Vagy(ures, elojel));
+  const V utolso = L::EsNem(elotag, L::Jobbra(elotag, 8));
+  const M negativ = L::Nem(L::Egyenlo(L::Es(minusz, utolso), nulla));
+  // A sign that is not the last byte before the number, or white space and signs through the
+  // whole first word: the rule reads those.
+  V rossz = L::Vagy(L::EsNem(L::Es(elojel, elotag), utolso),
+                    L::Valaszt(L::Egyenlo(elotag, egesz), egesz, nulla));
+  const V elso = L::EsNem(L::Kizaro(elsoSzo, nullak), elotag);
+  const V masodik = L::Kizaro(masodikSzo, nullak);
+  const V futas = Elotte<L>(L::Kozott8(elso, 0, 9));
+  const V tovabb =
+      L::Valaszt(L::Egyenlo(futas, egesz), Elotte<L>(L::Kozott8(masodik, 0, 9)), nulla);
+  // Digits to the end of the second word may go on: the rule reads those too.
+  rossz = L::Vagy(rossz, L::Valaszt(L::Egyenlo(tovabb, egesz), egesz, nulla));
+  // Eight times where the number ends, 0 to 120. A shift by a count of 64 or more, or by a
+  // negative one, which is as large unsigned, gives 0: each shift below keeps only the lanes it
+  // is meant for.
+  const V vege = L::Osszeg(L::Darab8(futas), L::Darab8(tovabb));
+  const V vege8 = L::Balra(vege, 3);
+  const V also8 = L::Vagy(L::Vagy(L::Balra(elso, L::Kulonbseg(L::Egy(64), vege8)),
+                                  L::Jobbra(elso, L::Kulonbseg(vege8, L::Egy(64)))),
+                          L::Balra(masodik, L::Kulonbseg(L::Egy(128), vege8)));
+  const V felso8 = L::Balra(elso, L::Kulonbseg(L::Egy(128), vege8));
+  V v = L::Osszeg(L::Szoroz(L::Nyolc(felso8), 100000000), L::Nyolc(also8));
+  const V korlat = L::Valaszt(negativ, L::Egy(0x80000000), L::Egy(0x7FFFFFFF));
+  v = L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
+  // The first level takes a '-' in the first byte alone before the number, and digits to the end
+  // of the text or to its last byte, a '\r'.
+  const V szint0 =
+      L::Valaszt(L::Egyenlo(L::Es(elsoSzo, L::Egy(0xFF)), L::Egy('-')), L::Egy(0xFF), nulla);
+  const M elso0 = L::Es(L::Egyenlo(elotag, szint0),
+                        L::Nem(L::Nagyobb(L::Hosszak(sz), L::Osszeg(vege, L::Egy(1)))));
+  const int szint = L::Bitek(elso0) == mind ? 3 : 2;
+  L::Kiir(egyl, L::Ellentett(v, negativ));
+  for (std::uint64_t m = L::Felsobitek(rossz); m != 0;
+       m &= ~(std::uint64_t{0xFF} << (std::countr_zero(m) & ~7))) {
+    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / 8;
+    egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
+  }
+  return szint;
+}
+
 // The balances of a group, from the level allapot on, and the level for the next group: the
-// cheapest that would have settled this one, but from the last level only to the first, and after
-// two groups that would have done with it (3 is the last level, after one), since files that need
-// it need it often.
+// cheapest that would have settled this one, the last level being Altalanos (2), but from the last
+// level only to the first, and after two groups that would have done with it (3 is the last level,
+// after one), since files that need it need it often.
 template <class L>
 KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int allapot) {
   int eleg = -1;
@@ -190,7 +208,7 @@ KELMORA_SAVOK_CEL int Ablakok(const char *p, const Szakasz *sz, int *egyl, int a
       return eleg;
     [[fallthrough]];
   default:
-    eleg = Szinten<L, 2>(p, sz, egyl);
+    eleg = Altalanos<L>(p, sz, egyl);
     return eleg == 3 && allapot == 3 ? 0 : eleg;
   }
 }

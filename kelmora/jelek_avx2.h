@@ -83,13 +83,20 @@ struct Avx2Savok {
   KELMORA_AVX2_CEL static V Hosszak(const Szakasz *sz) {
     return _mm256_srli_epi64(Avx2::Betolt(sz), 32);
   }
-  // The words at p + hol(sz[l]).
-  template <class Hol> KELMORA_AVX2_CEL static V Szavak(const char *p, const Szakasz *sz, Hol hol) {
-    auto szo = [&](std::size_t l) { return static_cast<long long>(KisVeguSzo(p + hol(sz[l]))); };
-    return _mm256_setr_epi64x(szo(0), szo(1), szo(2), szo(3));
+  // Texts 0 and 2 share one vector, 1 and 3 the other, so that unpacking their halves gives the
+  // words in lane order.
+  KELMORA_AVX2_CEL static void Szavak(const char *p, const Szakasz *sz, V &elso, V &masodik) {
+    const V paros = Ket(p, sz[0], sz[2]), paratlan = Ket(p, sz[1], sz[3]);
+    elso = _mm256_unpacklo_epi64(paros, paratlan);
+    masodik = _mm256_unpackhi_epi64(paros, paratlan);
   }
-  KELMORA_AVX2_CEL static V Szo(const char *p, const Szakasz *sz, std::ptrdiff_t d) {
-    return Szavak(p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje) + d; });
+  // The 16 bytes from p + a.eleje, then those from p + b.eleje.
+  KELMORA_AVX2_CEL static V Ket(const char *p, Szakasz a, Szakasz b) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(Tizenhat(p + a.eleje)),
+                                   Tizenhat(p + b.eleje), 1);
+  }
+  KELMORA_AVX2_CEL static __m128i Tizenhat(const char *q) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
   }
   KELMORA_AVX2_CEL static V Egy(std::uint64_t x) {
     return _mm256_set1_epi64x(static_cast<long long>(x));

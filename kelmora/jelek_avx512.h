@@ -74,17 +74,23 @@ struct Avx512Savok {
   KELMORA_AVX512_CEL static V Hosszak(const Szakasz *sz) {
     return _mm512_maskz_srli_epi64(mind, _mm512_loadu_si512(sz), 32);
   }
-  // The words at p + hol(sz[l]). (A gather of the eight, rather than loads, was slower on AMD
-  // Zen 4.)
-  template <class Hol>
-  KELMORA_AVX512_CEL static V Szavak(const char *p, const Szakasz *sz, Hol hol) {
-    auto szo = [&](std::size_t l) { return static_cast<long long>(KisVeguSzo(p + hol(sz[l]))); };
-    return _mm512_maskz_inserti64x4(
-        mind, _mm512_castsi256_si512(_mm256_setr_epi64x(szo(0), szo(1), szo(2), szo(3))),
-        _mm256_setr_epi64x(szo(4), szo(5), szo(6), szo(7)), 1);
+  // Texts 0, 2, 4 and 6 share one vector, the others the second, so that unpacking their halves
+  // gives the words in lane order. (A gather of the eight words, rather than loads, was slower on
+  // AMD Zen 4.)
+  KELMORA_AVX512_CEL static void Szavak(const char *p, const Szakasz *sz, V &elso, V &masodik) {
+    const V paros = Negy(p, sz), paratlan = Negy(p, sz + 1);
+    elso = _mm512_maskz_unpacklo_epi64(mind, paros, paratlan);
+    masodik = _mm512_maskz_unpackhi_epi64(mind, paros, paratlan);
   }
-  KELMORA_AVX512_CEL static V Szo(const char *p, const Szakasz *sz, std::ptrdiff_t d) {
-    return Szavak(p, sz, [d](Szakasz t) { return static_cast<std::ptrdiff_t>(t.eleje) + d; });
+  // The 16 bytes from each of p + sz[0].eleje, p + sz[2].eleje, p + sz[4].eleje, p + sz[6].eleje.
+  KELMORA_AVX512_CEL static V Negy(const char *p, const Szakasz *sz) {
+    const V v = _mm512_zextsi128_si512(Avx2Savok::Tizenhat(p + sz[0].eleje));
+    return _mm512_maskz_inserti32x4(
+        0xFFFF,
+        _mm512_maskz_inserti32x4(
+            0xFFFF, _mm512_maskz_inserti32x4(0xFFFF, v, Avx2Savok::Tizenhat(p + sz[2].eleje), 1),
+            Avx2Savok::Tizenhat(p + sz[4].eleje), 2),
+        Avx2Savok::Tizenhat(p + sz[6].eleje), 3);
   }
   KELMORA_AVX512_CEL static V Bajtonkent(__mmask64 m) { return _mm512_movm_epi8(m); }
   KELMORA_AVX512_CEL static V Egy(std::uint64_t x) {

@@ -62,33 +62,14 @@ RekordEset ValtozoHosszak() {
 // plain ones and after them: white space and signs before the digits, text and a '\r' after them,
 // identifiers of changing length. The literal model gives the balances.
 RekordEset FormakMindenSavban() {
-  const std::vector<std::string> formak = {" 120",
-                                           "\t-7",
-                                           "+42",
-                                           "  +0009",
-                                           " -2147483648",
-                                           "5 EUR",
-                                           "-12\r",
-                                           "77  # x",
-                                           "+ 5",
-                                           "- 5",
-                                           " \t\v\f\r9",
-                                           "1234567890 x",
-                                           " 12345678901",
-                                           "-000000000000000000001",
-                                           "",
-                                           "  ",
-                                           "+",
-                                           "-0",
-                                           " 123456789012345",
-                                           "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r000016521",
-                                           "        -5 x",
-                                           "       -5 x",
-                                           "12345678 x",
-                                           "-1234567x",
-                                           "123456789012345x",
-                                           "1234567890123456x",
-                                           "x5"};
+  const std::vector<std::string> formak = {
+      " 120", "\t-7", "+42", "  +0009", " -2147483648", "5 EUR", "-12\r", "77  # x", "+ 5", "- 5",
+      " \t\v\f\r9", "1234567890 x", " 12345678901", "-000000000000000000001", "", "  ", "+", "-0",
+      " 123456789012345", "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r000016521", "        -5 x", "       -5 x",
+      "12345678 x", "-1234567x", "123456789012345x", "1234567890123456x", "x5",
+      // Digits and what comes before them filling the first
+      // word, the line feed next.
+      " 1234567", "      -5", "-12345678901234"};
   RekordEset e{"FormakMindenSavban", "", {}};
   for (std::size_t i = 0; i < 8 * formak.size(); ++i) {
     e.fajl += std::string(1 + i % 13, 'a') + ";" + formak[i % formak.size()] + "\n";
@@ -121,7 +102,9 @@ const std::vector<RekordEset> esetek = {
     {"PontosvesszoSorelejenVeget", "A;5\n;7\nB;3\n", {{"A", 5}}},
     {"PontosvesszovelKezdodo", ";1\nA;2\n", {}},
     {"EgyenlegSzovegekAtoiSzerint",
-     "a; 12xyz\r\nb;\nc;-0\nd;+7\ne;\t-3 4\nf;x9\ng;--1\nh;- 1\ni;0009\nj;-\nk;+\nl;\v\f-5\n",
+     "a; 12xyz\r\nb;\nc;-0\nd;+7\ne;\t-3 4\nf;x9\ng;--1\nh;- 1\ni;0009\nj;-\nk;+\nl;\v\f-5\n"
+     // The line feed ends the white space too: the next identifier is no part of the number.
+     "m;\n7;1\nn; \n 8;2\n",
      {{"a", 12},
       {"b", 0},
       {"c", 0},
@@ -133,7 +116,11 @@ const std::vector<RekordEset> esetek = {
       {"i", 9},
       {"j", 0},
       {"k", 0},
-      {"l", -5}}},
+      {"l", -5},
+      {"m", 0},
+      {"7", 1},
+      {"n", 0},
+      {" 8", 2}}},
     {"TartomanyonKivulTelitodik",
      "a;2147483647\nb;2147483648\nc;-2147483648\nd;-2147483649\ne;99999999999999999999999\n"
      "f;-99999999999999999999999\ng;18446744073709551617\nh;-000000000000000000000000012\n",
