@@ -59,7 +59,7 @@ struct Avx2 {
 
   // The lanes of the pairing (parositas.h): eight places.
   using V = __m256i;
-  static constexpr std::size_t db = 8;
+  static constexpr std::size_t egyszerre = 8;
   KELMORA_AVX2_CEL static V Egy(std::uint32_t x) { return _mm256_set1_epi32(static_cast<int>(x)); }
   KELMORA_AVX2_CEL static V Osszeg(V a, V b) { return _mm256_add_epi32(a, b); }
   KELMORA_AVX2_CEL static V Kulonbseg(V a, V b) { return _mm256_sub_epi32(a, b); }

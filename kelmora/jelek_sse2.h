@@ -38,7 +38,7 @@ struct Sse2 : kotegolvaso::Egyesevel {
 
   // The lanes of the pairing (parositas.h): four places.
   using V = __m128i;
-  static constexpr std::size_t db = 4;
+  static constexpr std::size_t egyszerre = 4;
   static V Egy(std::uint32_t x) { return _mm_set1_epi32(static_cast<int>(x)); }
   static V Osszeg(V a, V b) { return _mm_add_epi32(a, b); }
   static V Kulonbseg(V a, V b) { return _mm_sub_epi32(a, b); }

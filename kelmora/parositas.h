@@ -1,8 +1,8 @@
-// The pairing of the place lists, written once against the 32-bit lanes of a kernel K, K::db of
-// them at a time. Each kernel header that pairs in vectors includes it as it includes
+// The pairing of the place lists, written once against the 32-bit lanes of a kernel K, K::egyszerre
+// of them at a time. Each kernel header that pairs in vectors includes it as it includes
 // egyenlegsavok.h: with KELMORA_SAVOK_CEL and KELMORA_SAVOK_NEVTER defined, and undefined by the
 // kernel header after the last such include. K gives
-//   V                          the lanes;
+//   V                          the lanes, egyszerre of them;
 //   Betolt(q)                  lane l: q[l];
 //   Egy(x)                     x in every lane;
 //   Osszeg, Kulonbseg          sum and difference;
@@ -19,9 +19,9 @@
 
 namespace KELMORA_SAVOK_NEVTER {
 
-// The records of the place lists, K::db at a time, as kotegolvaso::Kozos and Rekord do one, while
-// all are in the common form; returns how many it wrote. Lane l of each vector is record l's ';',
-// its line feed, the line feed before it and the next ';'. The places are below 2^31: signed
+// The records of the place lists, K::egyszerre at a time, as kotegolvaso::Kozos and Rekord do one,
+// while all are in the common form; returns how many it wrote. Lane l of each vector is record l's
+// ';', its line feed, the line feed before it and the next ';'. The places are below 2^31: signed
 // comparisons serve.
 template <class K>
 KELMORA_SAVOK_CEL std::size_t Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
@@ -29,7 +29,7 @@ KELMORA_SAVOK_CEL std::size_t Parosit(const std::uint32_t *pvHelyek, const std::
   using V = typename K::V;
   const V egy = K::Egy(1);
   std::size_t db = 0;
-  for (; db + K::db <= n; db += K::db) {
+  for (; db + K::egyszerre <= n; db += K::egyszerre) {
     const V pvh = K::Betolt(pvHelyek + db), svh = K::Betolt(svHelyek + db);
     const V kezdetek = K::Osszeg(K::Betolt(svHelyek + db - 1), egy);
     const V jo = K::Es(K::Es(K::Nagyobb(pvh, kezdetek), K::Nagyobb(svh, pvh)),
