@@ -127,9 +127,9 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   return eleg;
 }
 
-// The balances of the texts sz[0] to sz[L::db - 1] by the whole rule, where the white space, sign
-// and digits take 16 bytes at most, whatever follows them. Returns 3 where the first level would
-// have settled the texts, else 2.
+// The balances of the texts sz[0] to sz[L::db - 1] by the whole rule, where the white space and
+// sign take 7 bytes at most and, with the digits, 15, whatever follows them. Returns 3 where the
+// first level would have settled the texts, else 2.
 //
 // The bytes before the number, white space and signs, become zeros, leading zeros of the number;
 // the digits then run from the first byte to the first that is no digit value, which is where the
