@@ -51,6 +51,11 @@ template <class L> KELMORA_SAVOK_CEL typename L::V Elotte(typename L::V j) {
   return L::Kulonbseg(L::EsNem(L::Osszeg(j, L::Egy(1)), j), L::Egy(1));
 }
 
+// The lanes whose text starts with a '-': the only byte the first level takes before the digits.
+template <class L> KELMORA_SAVOK_CEL typename L::M Minusz0(typename L::V elsoSzo) {
+  return L::Egyenlo(L::Es(elsoSzo, L::Egy(0xFF)), L::Egy('-'));
+}
+
 // The balances of the texts sz[0] to sz[L::db - 1] of the segment at p, by the atoi rule
 // (egyenleg.h), in the forms most files have, at one of two levels S: a '-' in the first byte
 // (0), or at most a blank and a sign (1), then up to 16 digits and a '\r' or the end of the text.
@@ -71,13 +76,13 @@ KELMORA_SAVOK_CEL int Szinten(const char *p, const Szakasz *sz, int *egyl) {
   V elsoSzo, masodikSzo;
   L::Szavak(p, sz, elsoSzo, masodikSzo);
   // The blank and sign before the digits, each byte all ones.
-  const V b0 = L::Es(elsoSzo, L::Egy(0xFF));
-  const M minusz0 = L::Egyenlo(b0, L::Egy('-'));
+  const M minusz0 = Minusz0<L>(elsoSzo);
   V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
   M negativ = minusz0;
   int eleg = 0; // the level that would have settled the texts
   if constexpr (S == 1) {
     const V szint0 = elotag;
+    const V b0 = L::Es(elsoSzo, L::Egy(0xFF));
     const V b1 = L::Es(L::Jobbra(elsoSzo, 8), L::Egy(0xFF));
     const M szokoz0 = L::Egyenlo(b0, L::Egy(' '));
     const M minusz1 = L::Es(szokoz0, L::Egyenlo(b1, L::Egy('-')));
@@ -177,8 +182,7 @@ template <class L> KELMORA_SAVOK_CEL int Altalanos(const char *p, const Szakasz 
   v = L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
   // The first level takes a '-' in the first byte alone before the number, and digits to the end
   // of the text or to its last byte, a '\r'.
-  const V szint0 =
-      L::Valaszt(L::Egyenlo(L::Es(elsoSzo, L::Egy(0xFF)), L::Egy('-')), L::Egy(0xFF), nulla);
+  const V szint0 = L::Valaszt(Minusz0<L>(elsoSzo), L::Egy(0xFF), nulla);
   const M elso0 = L::Es(L::Egyenlo(elotag, szint0),
                         L::Nem(L::Nagyobb(L::Hosszak(sz), L::Osszeg(vege, L::Egy(1)))));
   const int szint = L::Bitek(elso0) == mind ? 3 : 2;

@@ -63,13 +63,39 @@ RekordEset ValtozoHosszak() {
 // identifiers of changing length. The literal model gives the balances.
 RekordEset FormakMindenSavban() {
   const std::vector<std::string> formak = {
-      " 120", "\t-7", "+42", "  +0009", " -2147483648", "5 EUR", "-12\r", "77  # x", "+ 5", "- 5",
-      " \t\v\f\r9", "1234567890 x", " 12345678901", "-000000000000000000001", "", "  ", "+", "-0",
-      " 123456789012345", "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r000016521", "        -5 x", "       -5 x",
-      "12345678 x", "-1234567x", "123456789012345x", "1234567890123456x", "x5",
-      // Digits and what comes before them filling the first
-      // word, the line feed next.
-      " 1234567", "      -5", "-12345678901234"};
+      " 120",
+      "\t-7",
+      "+42",
+      "  +0009",
+      " -2147483648",
+      "5 EUR",
+      "-12\r",
+      "77  # x",
+      "+ 5",
+      "- 5",
+      " \t\v\f\r9",
+      "1234567890 x",
+      " 12345678901",
+      "-000000000000000000001",
+      "",
+      "  ",
+      "+",
+      "-0",
+      " 123456789012345",
+      "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r000016521",
+      "        -5 x",
+      "       -5 x",
+      "12345678 x",
+      "-1234567x",
+      "123456789012345x",
+      "1234567890123456x",
+      "x5",
+      // Digits and what comes before them filling the first word, the line feed next; a
+      // negative number of 15 bytes.
+      " 1234567",
+      "      -5",
+      "-12345678901234",
+  };
   RekordEset e{"FormakMindenSavban", "", {}};
   for (std::size_t i = 0; i < 8 * formak.size(); ++i) {
     e.fajl += std::string(1 + i % 13, 'a') + ";" + formak[i % formak.size()] + "\n";
