@@ -245,4 +245,22 @@ KELMORA_SAVOK_CEL void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, s
   }
 }
 
+// Egyenlegek for lanes too few for the other levels to beat a text at a time (two, say): the first
+// level in lanes, and after a group that it does not settle, the next egyenkent texts one at a
+// time, as a file that needs more tends to need it throughout.
+template <class L, std::size_t egyenkent = 64>
+KELMORA_SAVOK_CEL void ElsoSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+  std::size_t i = 0;
+  while (i + L::db <= n) {
+    if (Szinten<L, 0>(p, sz + i, egyl + i) == 0) {
+      i += L::db;
+      continue;
+    }
+    for (const std::size_t vege = std::min(i + egyenkent, n); i < vege; ++i)
+      egyl[i] = kotegolvaso::EgyenlegSzovegbol(p, sz[i]);
+  }
+  for (; i < n; ++i)
+    egyl[i] = kotegolvaso::EgyenlegSzovegbol(p, sz[i]);
+}
+
 } // namespace KELMORA_SAVOK_NEVTER

@@ -156,5 +156,5 @@ inline std::size_t Sse2::Parosit(const std::uint32_t *pvHelyek, const std::uint3
 }
 
 inline void Sse2::Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
-  sse2savok::Egyenlegek<Sse2Savok>(p, sz, egyl, n);
+  sse2savok::ElsoSzinten<Sse2Savok>(p, sz, egyl, n);
 }
