@@ -256,11 +256,11 @@ KELMORA_SAVOK_CEL void ElsoSzinten(const char *p, const Szakasz *sz, int *egyl, 
       i += L::db;
       continue;
     }
-    for (const std::size_t vege = std::min(i + egyenkent, n); i < vege; ++i)
-      egyl[i] = kotegolvaso::EgyenlegSzovegbol(p, sz[i]);
+    const std::size_t db = std::min(egyenkent, n - i);
+    kotegolvaso::Egyenlegek(p, sz + i, egyl + i, db);
+    i += db;
   }
-  for (; i < n; ++i)
-    egyl[i] = kotegolvaso::EgyenlegSzovegbol(p, sz[i]);
+  kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
 }
 
 } // namespace KELMORA_SAVOK_NEVTER

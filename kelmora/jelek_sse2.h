@@ -9,7 +9,7 @@
 
 #include <emmintrin.h>
 
-struct Sse2 {
+struct Sse2 : kotegolvaso::Egyesevel {
   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv) {
     const __m128i pvb = _mm_set1_epi8(azonositoVege), svb = _mm_set1_epi8(rekordVege);
     for (std::size_t i = 0; i < szavak; ++i, p += 64) {
@@ -45,11 +45,6 @@ struct Sse2 {
   static V Nagyobb(V a, V b) { return _mm_cmpgt_epi32(a, b); }
   static V Es(V a, V b) { return _mm_and_si128(a, b); }
   static bool Mind(V m) { return _mm_movemask_epi8(m) == 0xFFFF; }
-
-  template <unsigned feltetlen>
-  static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
-    return kotegolvaso::Kiterit<feltetlen>(m, alap, ki);
-  }
 
   static std::size_t Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
                              std::size_t n, Szakasz *az, Szakasz *sz);

@@ -100,8 +100,8 @@ inline void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t 
     egyl[i] = EgyenlegSzovegbol(p, sz[i]);
 }
 
-// The parts of a kernel that take one record at a time, for the kernels without a vector pairing
-// and balance parse of their own.
+// The parts of a kernel that take one record at a time, for the kernels without vector forms of
+// their own; a kernel with some declares those, which hide these.
 struct Egyesevel {
   template <unsigned feltetlen>
   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
