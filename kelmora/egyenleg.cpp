@@ -28,7 +28,6 @@ const char *Egyenlegszamolo::Etet(const char *p, const char *e) {
 }
 
 int Egyenlegszamolo::Vegeredmeny() const {
-  // At most ten significant digits: nagysag is exact and below 2^34.
-  const std::uint64_t korlat = Korlat(negativ);
-  return Elojellel(negativ, jegyek > 10 ? korlat : std::min(nagysag, korlat));
+  // At most ten significant digits: nagysag is exact and below 2^34; more saturate.
+  return Telitve(negativ, jegyek > 10 ? Korlat(negativ) : nagysag);
 }

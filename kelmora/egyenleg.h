@@ -1,8 +1,10 @@
 #pragma once
 // The balance of a record: the leading whole number of its text by the atoi rule (white space, one
 // optional sign, then digits up to the first other byte; no digits give 0), saturated to the int
-// range. Egyenlegszamolo is the rule itself; KozosEgyenleg reads the common form faster.
+// range. Egyenlegszamolo is the rule itself; KozosEgyenleg reads the common form faster; the
+// vector parse (egyenlegsavok.h) takes its white space, bounds and saturation from here.
 
+#include "koteg.h"
 #include "szo.h"
 
 #include <algorithm>
@@ -12,11 +14,23 @@
 
 inline bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
 
-// White space of the C locale, but for the line feed that ends the record.
-inline bool Ures(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+// White space of the C locale: a blank, and the bytes from uresEleje to uresVege, but for the line
+// feed among them, which ends the record and so the white space too.
+inline constexpr char szokoz = ' ';
+inline constexpr char uresEleje = '\t';
+inline constexpr char uresVege = '\r';
+static_assert(uresEleje < rekordVege && rekordVege < uresVege && uresVege < szokoz);
+// A scan may take a byte above szokoz for the end of the white space: signs and digits lie above.
+static_assert('+' > szokoz && '-' > szokoz && '0' > szokoz);
+
+inline bool Ures(char c) {
+  return c == szokoz || (c != rekordVege && c >= uresEleje && c <= uresVege);
+}
 
 // The largest magnitude an int of this sign holds.
-inline std::uint64_t Korlat(bool negativ) { return (std::uint64_t{1} << 31) - (negativ ? 0 : 1); }
+constexpr std::uint64_t Korlat(bool negativ) {
+  return (std::uint64_t{1} << 31) - (negativ ? 0 : 1);
+}
 
 // The int of this sign and magnitude, which is at most Korlat(negativ). Negated as (n ^ -s) + s:
 // compilers turn a choice on the sign, which comes at random, into a branch.
@@ -24,6 +38,11 @@ inline int Elojellel(bool negativ, std::uint64_t nagysag) {
   const auto n = static_cast<std::int64_t>(nagysag);
   const auto s = static_cast<std::int64_t>(negativ);
   return static_cast<int>((n ^ -s) + s);
+}
+
+// The int of this sign nearest to the magnitude: saturated to the int range.
+inline int Telitve(bool negativ, std::uint64_t nagysag) {
+  return Elojellel(negativ, std::min(nagysag, Korlat(negativ)));
 }
 
 // The value of the k digits in the low bytes of w, 1 <= k <= 8, the first lowest; false when one
@@ -68,7 +87,7 @@ inline bool Jegyekbol(const char *p, std::size_t k, bool negativ, std::uint64_t 
   std::uint64_t elol = 0;
   if (!Jegyek8(w, k - 8, elol) || !Jegyek8(KisVeguSzo(p + k - 8), 8, n))
     return false;
-  ertek = Elojellel(negativ, std::min(n + elol * 100000000, Korlat(negativ)));
+  ertek = Telitve(negativ, n + elol * 100000000);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "rendszer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstdint>
 #include <new>
@@ -35,18 +36,28 @@ const char *Sorvege(const char *p) {
   return p;
 }
 
-// Before a block, room for the batch reader, which reads up to 8 bytes before a segment; after
-// its valid bytes, a '\n' sentinel and room for scans that read ahead.
-constexpr std::size_t eloter = 8;
-constexpr std::size_t tartalek = 64;
 // Where memory is short, blocks are halved down to this size.
 constexpr std::size_t legkisebbBlokk = 4096;
+
+// Room for a block of blokkmeret bytes and its tartalek. In small pages: a small file touches only
+// the first. Where memory is short, smaller blocks do as well, only more slowly: blokkmeret is
+// halved until the room can be had.
+rendszer::Terulet Puffer(std::size_t &blokkmeret) {
+  for (;;) {
+    try {
+      return rendszer::UjTerulet(blokkmeret + tartalek, false);
+    } catch (const std::bad_alloc &) {
+      if (blokkmeret <= legkisebbBlokk)
+        throw;
+      blokkmeret /= 2;
+    }
+  }
+}
 
 } // namespace
 
 struct felsorolo::Allapot {
-  static_assert(rovidAzonosito <= tartalek);
-  rendszer::Terulet puffer;    // room, a block read in place, then the sentinel and more room
+  rendszer::Terulet puffer;    // a block read in place, then its tartalek
   const char *eleje = nullptr; // next byte of the block that no reader has taken
   const char *vege = nullptr;  // end of the block's valid bytes
   bool elfogyott = false;      // x has reported the end of its data
@@ -57,13 +68,20 @@ struct felsorolo::Allapot {
   std::array<std::uint32_t, kotegHelyek> helyek;
   std::string atnyulo; // an identifier that crosses a block end
   Hatterolvaso hatter;
+
+  // The next block of be, of meret bytes, read into puffer; be can be sought in when keresheto.
+  Hatterolvaso::Blokk HelybenOlvas(std::istream &be, std::size_t &meret, bool keresheto);
 };
 
 void felsorolo::AllapotTorlo::operator()(Allapot *a) const { delete a; }
 
-// The name is taken by value, as the enumerator's interface has always done.
-// A name with a NUL byte names no file; the C string of it would name another.
+// The name is taken by value, as the enumerator's interface has always done. An enumerator opened
+// again, closed or not, reads the new file from its start: nothing of the one before is kept.
 void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-value-param)
+  Zar();
+  allapot.reset();
+  kovetkezo = kotegdb = 0;
+  // A name with a NUL byte names no file; the C string of it would name another.
   if (fname.find('\0') != std::string::npos)
     HibasFajl();
   // Unbuffered: the blocks are read whole into the reader's own buffers. An open that fails for
@@ -122,52 +140,40 @@ void felsorolo::KovetkezoKoteg() {
   EgyenlegOlvas();
 }
 
-// Refills the buffer; false once the data has ended. A read error is not an end of data.
+// Refills the buffer; false once the data has ended. A read error ends the process, its thread
+// stopped first.
 bool felsorolo::Tolt() {
   Allapot &a = *allapot;
   if (a.elfogyott)
     return false;
-  Hatterolvaso::Blokk b{};
-  if (a.hatter.Fut()) {
-    b = a.hatter.Atvesz();
-  } else {
-    if (!a.puffer) {
-      // In small pages: a small file touches only the first. Where memory is short, smaller
-      // blocks do as well, only more slowly.
-      for (;;) {
-        try {
-          a.puffer = rendszer::UjTerulet(eloter + blokkmeret + tartalek, false);
-          break;
-        } catch (const std::bad_alloc &) {
-          if (blokkmeret <= legkisebbBlokk)
-            throw;
-          blokkmeret /= 2;
-        }
-      }
-      std::memset(a.puffer.get(), 0, eloter);
-    }
-    b = Hatterolvaso::Beolvas(x, a.puffer.get() + eloter, blokkmeret, tartalek);
-    // The first block is read in place. A file that fills it is read ahead from the second block
-    // on, as a thread pays off from blocks of a segment on; a smaller one needs no thread, nor
-    // does a process on one processor, where the two would only take turns.
-    if (!a.kezdve) {
-      a.kezdve = true;
-      if (szabalyos && blokkmeret >= szegmens && b.hossz == blokkmeret && !b.hiba &&
-          rendszer::TobbProcesszor())
-        a.hatter.Indit(x, blokkmeret, eloter, tartalek);
-    }
-  }
+  const Hatterolvaso::Blokk b =
+      a.hatter.Fut() ? a.hatter.Atvesz() : a.HelybenOlvas(x, blokkmeret, szabalyos);
   if (b.hiba) {
-    // The process ends here: its thread first.
     a.hatter.Leallit();
     HibasFajl();
   }
-  const std::size_t n = b.hossz;
   a.eleje = b.adat;
-  a.vege = a.eleje + n;
-  if (n < blokkmeret)
-    a.elfogyott = true;
-  return n > 0;
+  a.vege = b.adat + b.hossz;
+  assert(*a.vege == rekordVege);
+  a.elfogyott = b.hossz < blokkmeret;
+  return b.hossz > 0;
+}
+
+// Reads the next block into the enumerator's own buffer. The first block is always read so: a file
+// that fills it is read ahead from the second block on, as a thread pays off from blocks of a
+// segment on; a smaller one needs no thread, nor does a process on one processor, where the two
+// would only take turns.
+Hatterolvaso::Blokk felsorolo::Allapot::HelybenOlvas(std::istream &be, std::size_t &meret,
+                                                     bool keresheto) {
+  if (!puffer)
+    puffer = Puffer(meret);
+  const Hatterolvaso::Blokk b = Hatterolvaso::Beolvas(be, puffer.get(), meret);
+  if (!kezdve) {
+    kezdve = true;
+    if (keresheto && meret >= szegmens && b.hossz == meret && !b.hiba && rendszer::TobbProcesszor())
+      hatter.Indit(be, meret);
+  }
+  return b;
 }
 
 // Reads the next identifier into dx.az; false when there is none (empty, or no ';' before the

@@ -66,8 +66,9 @@ private:
   void Kiad(std::size_t i);
   static void Beir(std::string &s, const char *p, std::size_t n);
 
-  // The identifiers that Beir copies at one length; the room after a block holds one.
+  // The identifiers that Beir copies at one length: the tartalek after a block holds one.
   static constexpr std::size_t rovidAzonosito = 32;
+  static_assert(rovidAzonosito <= tartalek);
 
   // The batch: its identifiers and balances, in the object itself, so that the read step finds
   // them without loading their address.

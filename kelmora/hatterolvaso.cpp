@@ -6,19 +6,15 @@
 #include <new>
 #include <system_error>
 
-void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, std::size_t eloter,
-                         std::size_t tartalek) {
+void Hatterolvaso::Indit(std::istream &be, std::size_t blokk) {
   x = &be;
   blokkmeret = blokk;
-  utana = tartalek;
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
-    const std::size_t lepes = eloter + blokkmeret + tartalek;
+    const std::size_t lepes = blokkmeret + tartalek;
     terulet = rendszer::UjTerulet(darab * lepes, true);
-    for (std::size_t i = 0; i < darab; ++i) {
-      rekeszek[i].adat = terulet.get() + i * lepes + eloter;
-      std::memset(rekeszek[i].adat - eloter, 0, eloter);
-    }
+    for (std::size_t i = 0; i < darab; ++i)
+      rekeszek[i].adat = terulet.get() + i * lepes;
     szal = std::thread(&Hatterolvaso::Blokkonkent, this);
   } catch (const std::bad_alloc &) {
   } catch (const std::system_error &) {
@@ -41,7 +37,7 @@ void Hatterolvaso::Blokkonkent() {
       if (leall)
         return;
     }
-    const Blokk b = Beolvas(*x, r.adat, blokkmeret, utana);
+    const Blokk b = Beolvas(*x, r.adat, blokkmeret);
     bool ebreszt = false;
     {
       const std::lock_guard lakat(zar);
@@ -77,8 +73,7 @@ Hatterolvaso::Blokk Hatterolvaso::Atvesz() {
   return {r.adat, r.hossz, r.hiba};
 }
 
-Hatterolvaso::Blokk Hatterolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk,
-                                          std::size_t tartalek) noexcept {
+Hatterolvaso::Blokk Hatterolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk) noexcept {
   be.read(p, static_cast<std::streamsize>(blokk));
   const auto n = static_cast<std::size_t>(be.gcount());
   p[n] = rekordVege;

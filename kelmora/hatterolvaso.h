@@ -14,7 +14,7 @@
 class Hatterolvaso {
 public:
   struct Blokk {
-    char *adat;        // the block's bytes, then a rekordVege, then tartalek - 1 readable bytes
+    char *adat;        // the block's bytes, then the tartalek bytes of koteg.h
     std::size_t hossz; // below the block size at the end of the data
     bool hiba;         // the read failed
   };
@@ -24,10 +24,10 @@ public:
   Hatterolvaso &operator=(const Hatterolvaso &) = delete;
   ~Hatterolvaso() { Leallit(); }
 
-  // Starts reading be in blocks of blokk bytes, each with eloter bytes of room before it and
-  // tartalek after it. be is the thread's alone until Leallit. Without the memory for the blocks
-  // or a thread, Fut stays false.
-  void Indit(std::istream &be, std::size_t blokk, std::size_t eloter, std::size_t tartalek);
+  // Starts reading be in blocks of blokk bytes, each with the tartalek of koteg.h after it. be is
+  // the thread's alone until Leallit. Without the memory for the blocks or a thread, Fut stays
+  // false.
+  void Indit(std::istream &be, std::size_t blokk);
 
   bool Fut() const { return szal.joinable(); }
 
@@ -38,10 +38,10 @@ public:
   // Stops the thread and waits for it.
   void Leallit();
 
-  // Reads up to blokk bytes of be to p, puts a rekordVege after them and zeroes the tartalek - 1
-  // bytes after it, which scans read: the one read of a block, in place or in the thread. It does
-  // not throw: istream::read turns what its buffer throws into badbit, which is hiba.
-  static Blokk Beolvas(std::istream &be, char *p, std::size_t blokk, std::size_t tartalek) noexcept;
+  // Reads up to blokk bytes of be to p and fills the tartalek after them: the one read of a block,
+  // in place or in the thread, into room for blokk + tartalek bytes. It does not throw:
+  // istream::read turns what its buffer throws into badbit, which is hiba.
+  static Blokk Beolvas(std::istream &be, char *p, std::size_t blokk) noexcept;
 
 private:
   // The thread: reads block after block into the ring.
@@ -68,7 +68,6 @@ private:
 
   std::istream *x = nullptr;
   std::size_t blokkmeret = 0;
-  std::size_t utana = 0;     // the room after a block
   rendszer::Terulet terulet; // the blocks one after another, each with its room
   Rekesz rekeszek[darab];
   std::size_t kiadando = 0; // the next rekesz to hand out

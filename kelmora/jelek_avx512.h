@@ -1,21 +1,97 @@
 #pragma once
-// The AVX-512 kernel: the AVX2 kernel, but for the masks, one compare per 64 bytes, the places of a
-// word's separators, which come from one compress of the byte numbers 0 to 63 (VBMI2) instead of a
-// count of trailing zeros each, and the balance texts, eight lanes at a time. Only jelek.cpp
-// includes it, after defining KELMORA_AVX512_CEL as what lets the compiler use AVX-512 in a
-// function.
+// The AVX-512 kernel: the AVX2 kernel's pairing, but one compare per 64 bytes for the masks, the
+// places of a word's separators from one compress of the byte numbers 0 to 63 (VBMI2) instead of
+// a count of trailing zeros each, and the balance texts eight at a time.
 
 #include "jelek_avx2.h"
-#include "koteg.h"
-
-#include <cstddef>
-#include <cstdint>
 
 #include <immintrin.h>
 
-struct Avx512 : Avx2 {
-  KELMORA_AVX512_CEL static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv,
-                                         std::uint64_t *sv) {
+#define KELMORA_CEL avx512
+#define KELMORA_CEL_UTASITASOK "avx2,bmi,popcnt,avx512f,avx512bw,avx512vl,avx512vbmi2"
+#include "cel_eleje.h"
+
+namespace avx512 {
+
+// The balance parse's lanes: eight texts. Where an instruction gives a mask, it is spread to the
+// lanes or bytes. The zero-masked forms, with every lane, as in Jelek::Negyed.
+struct Szovegek {
+  using V = __m512i;
+  using M = __mmask8; // bit l for lane l
+  static constexpr std::size_t egyszerre = 8;
+  static constexpr M mind = 0xFF;
+
+  static V Hosszak(const Szakasz *sz) {
+    return _mm512_maskz_srli_epi64(mind, _mm512_loadu_si512(sz), 32);
+  }
+  // Texts 0, 2, 4 and 6 share one vector, the others the second, so that unpacking their halves
+  // gives the words in lane order. (A gather of the eight words, rather than loads, was slower on
+  // AMD Zen 4.)
+  static void Szavak(const char *p, const Szakasz *sz, V &elso, V &masodik) {
+    const V paros = Negy(p, sz), paratlan = Negy(p, sz + 1);
+    elso = _mm512_maskz_unpacklo_epi64(mind, paros, paratlan);
+    masodik = _mm512_maskz_unpackhi_epi64(mind, paros, paratlan);
+  }
+  // The 16 bytes from each of p + sz[0].eleje, p + sz[2].eleje, p + sz[4].eleje, p + sz[6].eleje.
+  static V Negy(const char *p, const Szakasz *sz) {
+    const V v = _mm512_zextsi128_si512(avx2::Tizenhat(p + sz[0].eleje));
+    return _mm512_maskz_inserti32x4(
+        0xFFFF,
+        _mm512_maskz_inserti32x4(
+            0xFFFF, _mm512_maskz_inserti32x4(0xFFFF, v, avx2::Tizenhat(p + sz[2].eleje), 1),
+            avx2::Tizenhat(p + sz[4].eleje), 2),
+        avx2::Tizenhat(p + sz[6].eleje), 3);
+  }
+  static V Bajtonkent(__mmask64 m) { return _mm512_movm_epi8(m); }
+  static V Egy(std::uint64_t x) { return _mm512_set1_epi64(static_cast<long long>(x)); }
+  static V Es(V a, V b) { return _mm512_and_si512(a, b); }
+  static V Vagy(V a, V b) { return _mm512_or_si512(a, b); }
+  static V Kizaro(V a, V b) { return _mm512_xor_si512(a, b); }
+  static V EsNem(V a, V b) { return _mm512_maskz_andnot_epi64(mind, b, a); }
+  static V Osszeg(V a, V b) { return _mm512_add_epi64(a, b); }
+  static V Kulonbseg(V a, V b) { return _mm512_sub_epi64(a, b); }
+  static V Balra(V a, V n) { return _mm512_maskz_sllv_epi64(mind, a, n); }
+  static V Jobbra(V a, V n) { return _mm512_maskz_srlv_epi64(mind, a, n); }
+  static V Balra(V a, int n) { return _mm512_maskz_slli_epi64(mind, a, static_cast<unsigned>(n)); }
+  static V Jobbra(V a, int n) { return _mm512_maskz_srli_epi64(mind, a, static_cast<unsigned>(n)); }
+  static M Egyenlo(V a, V b) { return _mm512_cmpeq_epi64_mask(a, b); }
+  static M Nagyobb(V a, V b) { return _mm512_cmpgt_epi64_mask(a, b); }
+  static M Es(M m, M n) { return m & n; }
+  static M Vagy(M m, M n) { return m | n; }
+  static M Nem(M m) { return static_cast<M>(~m); }
+  static bool Egyik(M m) { return m != 0; }
+  static bool Mind(M m) { return m == mind; }
+  static V Valaszt(M m, V a, V b) { return _mm512_mask_blend_epi64(m, b, a); }
+  static V Ellentett(V a, M m) { return _mm512_mask_sub_epi64(a, m, _mm512_setzero_si512(), a); }
+  static V Egyenlo8(V a, char c) {
+    return Bajtonkent(_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(c)));
+  }
+  static V Kozott8(V a, char lo, char hi) {
+    return Bajtonkent(_mm512_cmple_epu8_mask(_mm512_sub_epi8(a, _mm512_set1_epi8(lo)),
+                                             _mm512_set1_epi8(static_cast<char>(hi - lo))));
+  }
+  static V Nagyobb8(V a, char k) {
+    return Bajtonkent(_mm512_cmpgt_epu8_mask(a, _mm512_set1_epi8(k)));
+  }
+  static std::uint64_t Felsobitek(V a) { return _mm512_movepi8_mask(a); }
+  static V Darab8(V a) {
+    return _mm512_sad_epu8(_mm512_and_si512(a, _mm512_set1_epi8(1)), _mm512_setzero_si512());
+  }
+  static V Osszevon8(V a, int k) {
+    return _mm512_maddubs_epi16(a, _mm512_set1_epi16(static_cast<short>(1 << 8 | k)));
+  }
+  static V Osszevon16(V a, int k) { return _mm512_madd_epi16(a, _mm512_set1_epi32(1 << 16 | k)); }
+  static V Szoroz(V a, std::uint32_t k) {
+    return _mm512_maskz_mul_epu32(mind, a, _mm512_set1_epi64(k));
+  }
+  static void Kiir(int *ki, V a) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki), _mm512_maskz_cvtepi64_epi32(mind, a));
+  }
+};
+static_assert(TeljesSzovegSavok<Szovegek>);
+
+struct Jelek {
+  static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv) {
     const __m512i pvb = _mm512_set1_epi8(azonositoVege), svb = _mm512_set1_epi8(rekordVege);
     for (std::size_t i = 0; i < szavak; ++i, p += 64) {
       const __m512i v = _mm512_loadu_si512(p);
@@ -28,7 +104,7 @@ struct Avx512 : Avx2 {
   // The 16 bytes from byte 16 * j of v; j is known once the caller's loop is unrolled, as the
   // extract needs. Here and in the widening the zero-masked forms, with every lane: GCC 12 takes
   // the unmasked ones' unused operand for uninitialised.
-  KELMORA_AVX512_CEL static __m128i Negyed(__m512i v, std::size_t j) {
+  static __m128i Negyed(__m512i v, std::size_t j) {
     switch (j) {
     case 0:
       return _mm512_maskz_extracti32x4_epi32(0xF, v, 0);
@@ -45,8 +121,7 @@ struct Avx512 : Avx2 {
   // bits of m to the bottom, in order. They are widened and written 16 at a time, whatever
   // feltetlen: up to 16 places beyond the count, which the caller's room allows.
   template <unsigned feltetlen>
-  KELMORA_AVX512_CEL static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap,
-                                                  std::uint32_t *ki) {
+  static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
     const __m512i sorszamok = _mm512_set_epi8(
         63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41,
         40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18,
@@ -60,103 +135,14 @@ struct Avx512 : Avx2 {
     return db;
   }
 
-  static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
+  // The pairing is AVX2's, eight places at a time.
+  using Parositas = avx2::Helyek;
+  using Elemzes = Szovegek;
 };
+static_assert(Kotegkernel<Jelek>);
 
-// The lane primitives of the balance parse (egyenlegsavok.h): eight lanes. Where an instruction
-// gives a mask, it is spread to the lanes or bytes. The zero-masked forms, with every lane, as in
-// Avx512::Negyed.
-struct Avx512Savok {
-  using V = __m512i;
-  static constexpr std::size_t db = 8;
-  static constexpr __mmask8 mind = 0xFF;
+} // namespace avx512
 
-  KELMORA_AVX512_CEL static V Hosszak(const Szakasz *sz) {
-    return _mm512_maskz_srli_epi64(mind, _mm512_loadu_si512(sz), 32);
-  }
-  // Texts 0, 2, 4 and 6 share one vector, the others the second, so that unpacking their halves
-  // gives the words in lane order. (A gather of the eight words, rather than loads, was slower on
-  // AMD Zen 4.)
-  KELMORA_AVX512_CEL static void Szavak(const char *p, const Szakasz *sz, V &elso, V &masodik) {
-    const V paros = Negy(p, sz), paratlan = Negy(p, sz + 1);
-    elso = _mm512_maskz_unpacklo_epi64(mind, paros, paratlan);
-    masodik = _mm512_maskz_unpackhi_epi64(mind, paros, paratlan);
-  }
-  // The 16 bytes from each of p + sz[0].eleje, p + sz[2].eleje, p + sz[4].eleje, p + sz[6].eleje.
-  KELMORA_AVX512_CEL static V Negy(const char *p, const Szakasz *sz) {
-    const V v = _mm512_zextsi128_si512(Avx2Savok::Tizenhat(p + sz[0].eleje));
-    return _mm512_maskz_inserti32x4(
-        0xFFFF,
-        _mm512_maskz_inserti32x4(
-            0xFFFF, _mm512_maskz_inserti32x4(0xFFFF, v, Avx2Savok::Tizenhat(p + sz[2].eleje), 1),
-            Avx2Savok::Tizenhat(p + sz[4].eleje), 2),
-        Avx2Savok::Tizenhat(p + sz[6].eleje), 3);
-  }
-  KELMORA_AVX512_CEL static V Bajtonkent(__mmask64 m) { return _mm512_movm_epi8(m); }
-  KELMORA_AVX512_CEL static V Egy(std::uint64_t x) {
-    return _mm512_set1_epi64(static_cast<long long>(x));
-  }
-  KELMORA_AVX512_CEL static V Es(V a, V b) { return _mm512_and_si512(a, b); }
-  KELMORA_AVX512_CEL static V Vagy(V a, V b) { return _mm512_or_si512(a, b); }
-  KELMORA_AVX512_CEL static V Kizaro(V a, V b) { return _mm512_xor_si512(a, b); }
-  KELMORA_AVX512_CEL static V EsNem(V a, V b) { return _mm512_maskz_andnot_epi64(mind, b, a); }
-  KELMORA_AVX512_CEL static V Osszeg(V a, V b) { return _mm512_add_epi64(a, b); }
-  KELMORA_AVX512_CEL static V Kulonbseg(V a, V b) { return _mm512_sub_epi64(a, b); }
-  KELMORA_AVX512_CEL static V Balra(V a, V n) { return _mm512_maskz_sllv_epi64(mind, a, n); }
-  KELMORA_AVX512_CEL static V Jobbra(V a, V n) { return _mm512_maskz_srlv_epi64(mind, a, n); }
-  KELMORA_AVX512_CEL static V Balra(V a, int n) {
-    return _mm512_maskz_slli_epi64(mind, a, static_cast<unsigned>(n));
-  }
-  KELMORA_AVX512_CEL static V Jobbra(V a, int n) {
-    return _mm512_maskz_srli_epi64(mind, a, static_cast<unsigned>(n));
-  }
-  // A choice of lanes: a mask, bit l for lane l.
-  using M = __mmask8;
-  KELMORA_AVX512_CEL static M Egyenlo(V a, V b) { return _mm512_cmpeq_epi64_mask(a, b); }
-  KELMORA_AVX512_CEL static M Nagyobb(V a, V b) { return _mm512_cmpgt_epi64_mask(a, b); }
-  static M Es(M m, M n) { return m & n; }
-  static M Vagy(M m, M n) { return m | n; }
-  static M Nem(M m) { return static_cast<M>(~m); }
-  KELMORA_AVX512_CEL static V Valaszt(M m, V a, V b) { return _mm512_mask_blend_epi64(m, b, a); }
-  KELMORA_AVX512_CEL static V Ellentett(V a, M m) {
-    return _mm512_mask_sub_epi64(a, m, _mm512_setzero_si512(), a);
-  }
-  static unsigned Bitek(M m) { return m; }
-  KELMORA_AVX512_CEL static V Egyenlo8(V a, char c) {
-    return Bajtonkent(_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(c)));
-  }
-  KELMORA_AVX512_CEL static V Kozott8(V a, char lo, char hi) {
-    return Bajtonkent(_mm512_cmple_epu8_mask(_mm512_sub_epi8(a, _mm512_set1_epi8(lo)),
-                                             _mm512_set1_epi8(static_cast<char>(hi - lo))));
-  }
-  KELMORA_AVX512_CEL static V Nagyobb8(V a, char k) {
-    return Bajtonkent(_mm512_cmpgt_epu8_mask(a, _mm512_set1_epi8(k)));
-  }
-  KELMORA_AVX512_CEL static std::uint64_t Felsobitek(V a) { return _mm512_movepi8_mask(a); }
-  KELMORA_AVX512_CEL static V Darab8(V a) {
-    return _mm512_sad_epu8(_mm512_and_si512(a, _mm512_set1_epi8(1)), _mm512_setzero_si512());
-  }
-  KELMORA_AVX512_CEL static V Nyolc(V a) {
-    a = _mm512_madd_epi16(_mm512_maddubs_epi16(a, _mm512_set1_epi16(0x010A)),
-                          _mm512_set1_epi32(0x00010064));
-    return _mm512_add_epi64(_mm512_maskz_mul_epu32(mind, a, _mm512_set1_epi64(10000)),
-                            _mm512_maskz_srli_epi64(mind, a, 32));
-  }
-  KELMORA_AVX512_CEL static V Szoroz(V a, std::uint32_t k) {
-    return _mm512_maskz_mul_epu32(mind, a, _mm512_set1_epi64(k));
-  }
-  KELMORA_AVX512_CEL static void Kiir(int *ki, V a) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki), _mm512_maskz_cvtepi64_epi32(mind, a));
-  }
-};
-
-#define KELMORA_SAVOK_CEL KELMORA_AVX512_CEL
-#define KELMORA_SAVOK_NEVTER avx512savok
 #include "egyenlegsavok.h"
-#undef KELMORA_SAVOK_NEVTER
-#undef KELMORA_SAVOK_CEL
 
-KELMORA_AVX512_CEL inline void Avx512::Egyenlegek(const char *p, const Szakasz *sz, int *egyl,
-                                                  std::size_t n) {
-  avx512savok::Egyenlegek<Avx512Savok>(p, sz, egyl, n);
-}
+#include "cel_vege.h"

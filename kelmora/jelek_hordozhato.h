@@ -1,14 +1,13 @@
 #pragma once
-// The portable kernel: eight bytes at a time in a plain word.
+// The portable kernel: eight bytes at a time in a plain word; records paired and balances parsed
+// one at a time.
 
-#include "koteg.h"
-#include "kotegolvaso.h"
-#include "szo.h"
+#define KELMORA_CEL hordozhato
+#include "cel_eleje.h"
 
-#include <cstddef>
-#include <cstdint>
+namespace hordozhato {
 
-struct Hordozhato : kotegolvaso::Egyesevel {
+struct Jelek : kotegolvaso::Egyesevel {
   // Bit 7 of a byte of the result is set when that byte of w is b, and every other bit is 0. Exact
   // for each byte: the sum of two 7-bit halves cannot carry into the next byte.
   static std::uint64_t Egyezik(std::uint64_t w, char b) {
@@ -34,3 +33,8 @@ struct Hordozhato : kotegolvaso::Egyesevel {
     }
   }
 };
+static_assert(Kotegkernel<Jelek>);
+
+} // namespace hordozhato
+
+#include "cel_vege.h"

@@ -12,6 +12,11 @@ inline constexpr char rekordVege = '\n';
 // The batch reader looks at most this many bytes ahead.
 inline constexpr std::size_t szegmens = 4096;
 
+// The room after the valid bytes of a block, which every reader may read: a rekordVege, which
+// stops a scan for one without a bound test, then zeros. The batch reader's masks read whole words
+// of 64 bytes, and the copies and words of a record reach less far past its separators.
+inline constexpr std::size_t tartalek = 64;
+
 // A stretch of the segment: an identifier, or a balance text up to its line feed.
 struct Szakasz {
   std::uint32_t eleje;
@@ -37,7 +42,7 @@ struct Koteg {
 };
 
 // Reads into k the records that end in the hossz <= szegmens bytes from p, up to an empty
-// identifier; the 8 bytes before p and the 64 after the hossz are readable.
+// identifier; the tartalek bytes after them are readable.
 using Kotegolvaso = void (*)(const char *p, std::size_t hossz, Koteg &k);
 
 struct Kernel {

@@ -1,25 +1,15 @@
 #pragma once
-// The batch reader, written once against a kernel K, a type with
-//   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv);
-//     bit k of pv[i] is set when p[64 * i + k] is an azonositoVege, of sv[i] when it is a
-//     rekordVege; 64 * szavak bytes are readable;
-//   template <unsigned feltetlen>
-//   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki);
-//     as kotegolvaso::Kiterit; it may write up to 16 places past the count;
-//   static std::size_t Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
-//                              std::size_t n, Szakasz *az, Szakasz *sz);
-//     as Kozos and Rekord do one record at a time, several at a time while all are in the common
-//     form; returns how many it wrote;
-//   static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n);
-//     egyl[i] = EgyenlegSzovegbol(p, sz[i]) for i < n.
-// Egyesevel below gives the last three, one record at a time.
-// Only the kernel headers and jelek.cpp include it.
+// The batch reader, written once against a kernel (Kotegkernel below). Only the kernel headers and
+// jelek.cpp include it.
 
 #include "egyenleg.h"
 #include "koteg.h"
+#include "savok.h"
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 
@@ -79,9 +69,8 @@ inline void Rekord(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
 inline int EgyenlegSzovegbol(const char *p, Szakasz sz) {
   const char *t = p + sz.eleje;
   std::uint32_t hossz = sz.hossz;
-  // A digit or a sign lies above all white space, and an empty text's line feed below. The line
-  // feed after the text is no white space: it ends the skip, as it ends the rule's.
-  if (static_cast<unsigned char>(*t) <= ' ') {
+  // The line feed after the text is no white space: it ends the skip, as it ends the rule's.
+  if (static_cast<unsigned char>(*t) <= szokoz) {
     const char *const kezdet = t;
     while (Ures(*t))
       ++t;
@@ -94,34 +83,63 @@ inline int EgyenlegSzovegbol(const char *p, Szakasz sz) {
   return Egyenleg(t, p + sz.eleje + sz.hossz);
 }
 
-// Egyenlegek one text at a time.
+// The balances of the n texts sz of the segment at p, one at a time.
 inline void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
     egyl[i] = EgyenlegSzovegbol(p, sz[i]);
 }
 
-// The parts of a kernel that take one record at a time, for the kernels without vector forms of
-// their own; a kernel with some declares those, which hide these.
+// A kernel's parts that take one place, record or text at a time, for a kernel without lanes of
+// its own for them: it derives from this and declares what it has, which hides these. As its
+// Parositas or Elemzes, it stands for no lanes: Parosit and Egyenlegek below take it.
 struct Egyesevel {
   template <unsigned feltetlen>
   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
     return kotegolvaso::Kiterit<feltetlen>(m, alap, ki);
   }
-
-  static std::size_t Parosit(const std::uint32_t *, const std::uint32_t *, std::size_t, Szakasz *,
-                             Szakasz *) {
-    return 0;
-  }
-
-  static void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
-    kotegolvaso::Egyenlegek(p, sz, egyl, n);
-  }
+  using Parositas = Egyesevel;
+  using Elemzes = Egyesevel;
 };
+
+// No record is paired several at a time: Rekord pairs them one at a time.
+inline std::size_t Parosit(Egyesevel, const std::uint32_t *, const std::uint32_t *, std::size_t,
+                           Szakasz *, Szakasz *) {
+  return 0;
+}
+
+inline void Egyenlegek(Egyesevel, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+  Egyenlegek(p, sz, egyl, n);
+}
+
+} // namespace kotegolvaso
+
+// A kernel of the batch reader:
+//   Maszkok(p, szavak, pv, sv)      bit k of pv[i] is set when p[64 * i + k] is an azonositoVege,
+//                                   of sv[i] when it is a rekordVege; 64 * szavak bytes are
+//                                   readable;
+//   Kiterit<feltetlen>(m, alap, ki) as kotegolvaso::Kiterit; it may write up to 16 places past the
+//                                   count;
+//   Parositas, Elemzes              the lanes it pairs records and parses balance texts in
+//                                   (savok.h), or kotegolvaso::Egyesevel for none. The algorithms
+//                                   for its lanes, compiled for its target, are found by their
+//                                   namespace.
+template <class K>
+concept Kotegkernel = requires(const char *p, std::size_t n, std::uint64_t *m, std::uint32_t *ki) {
+  K::Maszkok(p, n, m, m);
+  { K::template Kiterit<4>(std::uint64_t{}, std::uint32_t{}, ki) } -> std::same_as<std::uint32_t>;
+}
+&&(HelySavok<typename K::Parositas> ||
+   std::same_as<typename K::Parositas,
+                kotegolvaso::Egyesevel>)&&(SzovegSavok<typename K::Elemzes> ||
+                                           std::same_as<typename K::Elemzes,
+                                                        kotegolvaso::Egyesevel>);
+
+namespace kotegolvaso {
 
 // The records from kezdet on of the hossz bytes at p, by the places of their separators in order,
 // which the separator masks pv and sv give: the rules whole, for what the place lists do not
 // pair. Adds them to koteg after its koteg.db records; returns where the next record starts.
-template <class K>
+template <Kotegkernel K>
 std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv,
                      const std::uint64_t *sv, std::uint32_t kezdet, Koteg &koteg) {
   std::uint32_t *const h = koteg.helyek;
@@ -154,7 +172,7 @@ std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv
       break;
     ++j;
     koteg.azonositok[db] = {kezdet, pvh - kezdet};
-    // With an empty text it reads the ';'.
+    // An empty text starts at its line feed.
     koteg.szovegek[db] = {pvh + 1, svh - pvh - 1};
     ++db;
     kezdet = svh + 1;
@@ -171,7 +189,8 @@ std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv
 // as every record before it is in that form; those are paired without looking at a byte. The
 // first record that is not, and the rest of the segment, go to Rendre. The balances follow, all at
 // once.
-template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
+template <Kotegkernel K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
+  assert(hossz <= szegmens);
   const auto h32 = static_cast<std::uint32_t>(hossz);
   const std::uint32_t szavak = (h32 + 63) / 64;
   std::uint64_t pv[szegmens / 64];
@@ -196,7 +215,8 @@ template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
   // The last record's check reads the next ';', if there is one.
   if (npv == parok)
     pvHelyek[parok] = hatar;
-  std::size_t db = K::Parosit(pvHelyek, svHelyek, parok, koteg.azonositok, koteg.szovegek);
+  std::size_t db =
+      Parosit(typename K::Parositas{}, pvHelyek, svHelyek, parok, koteg.azonositok, koteg.szovegek);
   while (db < parok && Kozos(pvHelyek, svHelyek, db)) {
     Rekord(pvHelyek, svHelyek, db, koteg.azonositok, koteg.szovegek);
     ++db;
@@ -205,7 +225,7 @@ template <class K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
   std::uint32_t kezdet = Kezdet(svHelyek, db);
   if (kezdet < h32)
     kezdet = Rendre<K>(p, h32, pv, sv, kezdet, koteg);
-  K::Egyenlegek(p, koteg.szovegek, koteg.egyenlegek, koteg.db);
+  Egyenlegek(typename K::Elemzes{}, p, koteg.szovegek, koteg.egyenlegek, koteg.db);
   koteg.olvasva = kezdet;
 }
 

@@ -1,0 +1,35 @@
+// Opens the code of one target, up to cel_vege.h: the includer defines KELMORA_CEL as the target's
+// namespace and, for a target beyond the baseline, KELMORA_CEL_UTASITASOK as the instructions the
+// compiler may use in every function defined in between (GCC's and clang's target names). The
+// per-target algorithms, included in between, are compiled into that namespace.
+//
+// Everything the target's code includes comes first, outside the target: a library function
+// defined under it could be the copy the linker keeps for every caller. No lambda in between:
+// GCC gives it no target.
+
+#include "egyenleg.h"
+#include "koteg.h"
+#include "kotegolvaso.h"
+#include "savok.h"
+
+#include <algorithm>
+#include <bit>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+
+#ifndef KELMORA_CEL
+#error "define KELMORA_CEL, the target's namespace, first"
+#endif
+
+#define KELMORA_PRAGMA_(x) _Pragma(#x)
+#define KELMORA_PRAGMA(x) KELMORA_PRAGMA_(x)
+#ifdef KELMORA_CEL_UTASITASOK
+#if defined(__clang__)
+KELMORA_PRAGMA(clang attribute push(__attribute__((target(KELMORA_CEL_UTASITASOK))),
+                                    apply_to = function))
+#else
+KELMORA_PRAGMA(GCC push_options)
+KELMORA_PRAGMA(GCC target(KELMORA_CEL_UTASITASOK))
+#endif
+#endif

@@ -1,0 +1,97 @@
+#pragma once
+// The lane contracts of the algorithms that each target compiles for itself: what a kernel's lane
+// types give the pairing of records (parositas.h) and the balance parse (egyenlegsavok.h). Each
+// kernel checks its types against them where it defines them. V holds the lanes' values, M a choice
+// of lanes; the two are distinct types, so that a value never passes for a choice.
+
+#include "koteg.h"
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+
+// A choice of the lanes of L, kept in a vector v as all ones in the lanes chosen, where a target
+// has no mask registers: a type of its own, so that it never passes for a value.
+template <class L> struct Valasztas { typename L::V v; };
+
+// What both algorithms do with lanes.
+template <class L>
+concept Savok =
+    !std::same_as<typename L::V, typename L::M> && requires(typename L::V a, typename L::M m) {
+  { L::egyszerre } -> std::convertible_to<std::size_t>;
+  { L::Osszeg(a, a) } -> std::same_as<typename L::V>;
+  { L::Kulonbseg(a, a) } -> std::same_as<typename L::V>;
+  // The lanes where a > b as signed numbers.
+  { L::Nagyobb(a, a) } -> std::same_as<typename L::M>;
+};
+
+// The pairing's lanes: egyszerre places of 32 bits.
+template <class L>
+concept HelySavok = Savok<L> &&
+    requires(typename L::V a, typename L::M m, const std::uint32_t *q, Szakasz *ki) {
+  { L::Betolt(q) } -> std::same_as<typename L::V>;            // lane l: q[l]
+  { L::Egy(std::uint32_t{}) } -> std::same_as<typename L::V>; // the value in every lane
+  { L::Es(m, m) } -> std::same_as<typename L::M>;
+  { L::Mind(m) } -> std::same_as<bool>; // whether m chose every lane
+  L::Szakaszok(ki, a, a);               // ki[l] = {e[l], h[l]}
+};
+
+// The balance parse's lanes, egyszerre texts of 64 bits, as far as its first level needs them.
+template <class L>
+concept SzovegSavok = Savok<L> &&
+    requires(typename L::V a, typename L::M m, const char *p, const Szakasz *sz, int *egyl, int n,
+             char c, std::uint32_t k) {
+  { L::Hosszak(sz) } -> std::same_as<typename L::V>; // lane l: sz[l].hossz
+  // Lane l of the two: the 16 bytes from p + sz[l].eleje as two words, the first lowest.
+  L::Szavak(p, sz, a, a);
+  { L::Egy(std::uint64_t{}) } -> std::same_as<typename L::V>;
+  { L::Es(a, a) } -> std::same_as<typename L::V>;
+  { L::Vagy(a, a) } -> std::same_as<typename L::V>;
+  { L::Kizaro(a, a) } -> std::same_as<typename L::V>;
+  { L::EsNem(a, a) } -> std::same_as<typename L::V>; // a & ~b
+  // Unsigned shifts by the count in each lane, 0 from a count of 64 on; or by n < 64 in all.
+  { L::Balra(a, a) } -> std::same_as<typename L::V>;
+  { L::Jobbra(a, a) } -> std::same_as<typename L::V>;
+  { L::Balra(a, n) } -> std::same_as<typename L::V>;
+  { L::Jobbra(a, n) } -> std::same_as<typename L::V>;
+  { L::Egyenlo(a, a) } -> std::same_as<typename L::M>;
+  { L::Egyik(m) } -> std::same_as<bool>;                  // whether m chose a lane
+  { L::Valaszt(m, a, a) } -> std::same_as<typename L::V>; // a in the lanes of m, else b
+  { L::Ellentett(a, m) } -> std::same_as<typename L::V>;  // -a in the lanes of m, else a
+  // The top bit set in the bytes above c, as unsigned bytes, else clear.
+  { L::Nagyobb8(a, c) } -> std::same_as<typename L::V>;
+  // Bit 8 * l + j set where byte j of lane l has its top bit set.
+  { L::Felsobitek(a) } -> std::same_as<std::uint64_t>;
+  { L::Szoroz(a, k) } -> std::same_as<typename L::V>; // the low 32 bits of each lane times k
+  // Each 16-bit part: its low byte times n plus its high byte, bytes and n below 128; each 32-bit
+  // part: its low 16 bits times n plus its high 16, n below 2^15. The steps of the value of eight
+  // digits, which the targets have instructions for.
+  { L::Osszevon8(a, n) } -> std::same_as<typename L::V>;
+  { L::Osszevon16(a, n) } -> std::same_as<typename L::V>;
+  L::Kiir(egyl, a); // egyl[l] = the low 32 bits of lane l
+};
+
+// The balance parse's lanes for all its levels.
+template <class L>
+concept TeljesSzovegSavok = SzovegSavok<L> && requires(typename L::V a, typename L::M m, char c) {
+  { L::Es(m, m) } -> std::same_as<typename L::M>;
+  { L::Vagy(m, m) } -> std::same_as<typename L::M>;
+  { L::Nem(m) } -> std::same_as<typename L::M>;
+  { L::Mind(m) } -> std::same_as<bool>;
+  // All ones in the bytes that are c, or lie in [c, d] as unsigned bytes; else 0.
+  { L::Egyenlo8(a, c) } -> std::same_as<typename L::V>;
+  { L::Kozott8(a, c, c) } -> std::same_as<typename L::V>;
+  // The number of bytes of each lane that are all ones, of bytes that are all ones or 0.
+  { L::Darab8(a) } -> std::same_as<typename L::V>;
+};
+
+// The levels of the balance parse, the cheapest first. A group of texts is read at one level and
+// tells the level the next group had better start at; nincs where the level did not settle it.
+enum class Szint {
+  nincs,
+  minusz, // a '-' in the first byte or none, then digits, then a '\r' or the end of the text
+  elojel, // at most a blank and a sign before the digits
+  teljes, // the whole rule
+  teljesMinuszra, // the whole rule, where the first level would have done: the next such group
+                  // goes back to it
+};
