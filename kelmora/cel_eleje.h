@@ -1,7 +1,9 @@
 // Opens the code of one target, up to cel_vege.h: the includer defines KELMORA_CEL as the target's
-// namespace and, for a target beyond the baseline, KELMORA_CEL_UTASITASOK as the instructions the
-// compiler may use in every function defined in between (GCC's and clang's target names). The
-// per-target algorithms, included in between, are compiled into that namespace.
+// namespace; for a target beyond the baseline, KELMORA_CEL_UTASITASOK as the instructions the
+// compiler may use in every function defined in between (GCC's and clang's target names); and for
+// a target with vectors, KELMORA_CEL_BAJT as their width in bytes. Then the namespace holds the
+// vectors, Vektor of 64-bit lanes and Vektor32 of 32-bit ones, and the algorithms that run in
+// lanes, with the lane operations that the compilers' vector types give by their operators.
 //
 // Everything the target's code includes comes first, outside the target: a library function
 // defined under it could be the copy the linker keeps for every caller. No lambda in between:
@@ -17,6 +19,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #ifndef KELMORA_CEL
 #error "define KELMORA_CEL, the target's namespace, first"
@@ -32,4 +35,14 @@ KELMORA_PRAGMA(clang attribute push(__attribute__((target(KELMORA_CEL_UTASITASOK
 KELMORA_PRAGMA(GCC push_options)
 KELMORA_PRAGMA(GCC target(KELMORA_CEL_UTASITASOK))
 #endif
+#endif
+
+#ifdef KELMORA_CEL_BAJT
+namespace KELMORA_CEL {
+using Vektor = long long __attribute__((vector_size(KELMORA_CEL_BAJT)));
+using Vektor32 = std::int32_t __attribute__((vector_size(KELMORA_CEL_BAJT)));
+} // namespace KELMORA_CEL
+
+#include "egyenlegsavok.h"
+#include "parositas.h"
 #endif

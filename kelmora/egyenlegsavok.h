@@ -1,9 +1,29 @@
 // The balance parse, written once against the lanes L of a kernel (SzovegSavok and
 // TeljesSzovegSavok): each text in a 64-bit lane, L::egyszerre of them at a time. Compiled for each
 // target, into its namespace: only a kernel header includes it, between cel_eleje.h and
-// cel_vege.h. The rule, its white space, bounds and saturation are egyenleg.h's.
+// cel_vege.h, once it has named the vector of its lanes Vektor, of 64-bit elements. The rule, its
+// white space, bounds and saturation are egyenleg.h's.
 
 namespace KELMORA_CEL {
+
+// The lane operations that the compilers' vector types give by their operators: a target's lanes
+// derive from them.
+struct Muveletek {
+  using V = Vektor;
+  static V Egy(std::uint64_t x) { return V{} + static_cast<long long>(x); }
+  static V Es(V a, V b) { return a & b; }
+  static V Vagy(V a, V b) { return a | b; }
+  static V Kizaro(V a, V b) { return a ^ b; }
+  static V EsNem(V a, V b) { return a & ~b; }
+  static V Osszeg(V a, V b) { return a + b; }
+  static V Kulonbseg(V a, V b) { return a - b; }
+  // A choice of lanes kept in a vector.
+  template <class L> static Valasztas<L> Es(Valasztas<L> a, Valasztas<L> b) { return {a.v & b.v}; }
+  template <class L> static Valasztas<L> Vagy(Valasztas<L> a, Valasztas<L> b) {
+    return {a.v | b.v};
+  }
+  template <class L> static Valasztas<L> Nem(Valasztas<L> a) { return {~a.v}; }
+};
 
 inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
 
@@ -18,10 +38,15 @@ template <SzovegSavok L> typename L::M Minusz0(typename L::V elsoSzo) {
   return L::Egyenlo(L::Es(elsoSzo, L::Egy(0xFF)), L::Egy('-'));
 }
 
+// The number of bytes of each lane that are all ones, of bytes that are all ones or 0.
+template <TeljesSzovegSavok L> typename L::V Darab8(typename L::V a) {
+  return L::Bajtosszeg(L::Es(a, L::Egy(egyesek)));
+}
+
 // The value of the eight digit values of each lane, the first lowest: pairs, then fours, then all
 // eight, as in Jegyek8.
 template <SzovegSavok L> typename L::V Nyolc(typename L::V a) {
-  a = L::Osszevon16(L::Osszevon8(a, 10), 100);
+  a = L::Osszevon16(L::Osszevon8(a, L::Egy(0x010A010A010A010Au)), L::Egy(0x0001006400010064u));
   return L::Osszeg(L::Szoroz(a, 10000), L::Jobbra(a, 32));
 }
 
@@ -149,7 +174,7 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
   // Eight times where the number ends, 0 to 120. A shift by a count of 64 or more, or by a
   // negative one, which is as large unsigned, gives 0: each shift below keeps only the lanes it
   // is meant for.
-  const V vege = L::Osszeg(L::Darab8(futas), L::Darab8(tovabb));
+  const V vege = L::Osszeg(Darab8<L>(futas), Darab8<L>(tovabb));
   const V vege8 = L::Balra(vege, 3);
   const V also8 = L::Vagy(L::Vagy(L::Balra(elso, L::Kulonbseg(L::Egy(64), vege8)),
                                   L::Jobbra(elso, L::Kulonbseg(vege8, L::Egy(64)))),

@@ -6,6 +6,7 @@
 
 #define KELMORA_CEL avx2
 #define KELMORA_CEL_UTASITASOK "avx2,bmi,popcnt"
+#define KELMORA_CEL_BAJT 32
 #include "cel_eleje.h"
 
 namespace avx2 {
@@ -18,21 +19,18 @@ inline std::uint64_t Bajtbitek(__m256i v) {
 }
 
 // The pairing's lanes: eight places.
-struct Helyek {
-  using V = __m256i;
-  using M = Valasztas<Helyek>;
+struct Helyek : HelyMuveletek<Helyek> {
   static constexpr std::size_t egyszerre = 8;
-  static V Betolt(const std::uint32_t *q) { return avx2::Betolt(q); }
-  static V Egy(std::uint32_t x) { return _mm256_set1_epi32(static_cast<int>(x)); }
-  static V Osszeg(V a, V b) { return _mm256_add_epi32(a, b); }
-  static V Kulonbseg(V a, V b) { return _mm256_sub_epi32(a, b); }
-  static M Nagyobb(V a, V b) { return {_mm256_cmpgt_epi32(a, b)}; }
-  static M Es(M a, M b) { return {_mm256_and_si256(a.v, b.v)}; }
-  static bool Mind(M a) { return _mm256_testc_si256(a.v, _mm256_set1_epi32(-1)) != 0; }
+  static bool Mind(M a) {
+    return _mm256_testc_si256(reinterpret_cast<__m256i>(a.v), _mm256_set1_epi32(-1)) != 0;
+  }
   // Writes the eight stretches with starts e and lengths h, lane by lane, to ki.
   static void Szakaszok(Szakasz *ki, V e, V h) {
     // Records 0, 1, 4 and 5 in the first, 2, 3, 6 and 7 in the second.
-    const V also = _mm256_unpacklo_epi32(e, h), felso = _mm256_unpackhi_epi32(e, h);
+    const __m256i also = _mm256_unpacklo_epi32(reinterpret_cast<__m256i>(e),
+                                               reinterpret_cast<__m256i>(h)),
+                  felso = _mm256_unpackhi_epi32(reinterpret_cast<__m256i>(e),
+                                                reinterpret_cast<__m256i>(h));
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki),
                         _mm256_permute2x128_si256(also, felso, 0x20));
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki + 4),
@@ -47,8 +45,7 @@ inline __m128i Tizenhat(const char *q) {
 }
 
 // The balance parse's lanes: four texts.
-struct Szovegek {
-  using V = __m256i;
+struct Szovegek : Muveletek {
   using M = Valasztas<Szovegek>;
   static constexpr std::size_t egyszerre = 4;
 
@@ -66,22 +63,12 @@ struct Szovegek {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(Tizenhat(p + a.eleje)),
                                    Tizenhat(p + b.eleje), 1);
   }
-  static V Egy(std::uint64_t x) { return _mm256_set1_epi64x(static_cast<long long>(x)); }
-  static V Es(V a, V b) { return _mm256_and_si256(a, b); }
-  static V Vagy(V a, V b) { return _mm256_or_si256(a, b); }
-  static V Kizaro(V a, V b) { return _mm256_xor_si256(a, b); }
-  static V EsNem(V a, V b) { return _mm256_andnot_si256(b, a); }
-  static V Osszeg(V a, V b) { return _mm256_add_epi64(a, b); }
-  static V Kulonbseg(V a, V b) { return _mm256_sub_epi64(a, b); }
   static V Balra(V a, V n) { return _mm256_sllv_epi64(a, n); }
   static V Jobbra(V a, V n) { return _mm256_srlv_epi64(a, n); }
   static V Balra(V a, int n) { return _mm256_slli_epi64(a, n); }
   static V Jobbra(V a, int n) { return _mm256_srli_epi64(a, n); }
   static M Egyenlo(V a, V b) { return {_mm256_cmpeq_epi64(a, b)}; }
   static M Nagyobb(V a, V b) { return {_mm256_cmpgt_epi64(a, b)}; }
-  static M Es(M a, M b) { return {_mm256_and_si256(a.v, b.v)}; }
-  static M Vagy(M a, M b) { return {_mm256_or_si256(a.v, b.v)}; }
-  static M Nem(M a) { return {_mm256_xor_si256(a.v, _mm256_set1_epi64x(-1))}; }
   // Bit l of the movemask is the top bit of lane l.
   static bool Egyik(M a) { return _mm256_movemask_pd(_mm256_castsi256_pd(a.v)) != 0; }
   static bool Mind(M a) { return _mm256_movemask_pd(_mm256_castsi256_pd(a.v)) == 0xF; }
@@ -97,14 +84,9 @@ struct Szovegek {
     return _mm256_adds_epu8(a, _mm256_set1_epi8(static_cast<char>(127 - k)));
   }
   static std::uint64_t Felsobitek(V a) { return Bajtbitek(a); }
-  // The sum of the lane's bytes once each is 0 or 1.
-  static V Darab8(V a) {
-    return _mm256_sad_epu8(_mm256_and_si256(a, _mm256_set1_epi8(1)), _mm256_setzero_si256());
-  }
-  static V Osszevon8(V a, int k) {
-    return _mm256_maddubs_epi16(a, _mm256_set1_epi16(static_cast<short>(1 << 8 | k)));
-  }
-  static V Osszevon16(V a, int k) { return _mm256_madd_epi16(a, _mm256_set1_epi32(1 << 16 | k)); }
+  static V Bajtosszeg(V a) { return _mm256_sad_epu8(a, _mm256_setzero_si256()); }
+  static V Osszevon8(V a, V s) { return _mm256_maddubs_epi16(a, s); }
+  static V Osszevon16(V a, V s) { return _mm256_madd_epi16(a, s); }
   static V Szoroz(V a, std::uint32_t k) { return _mm256_mul_epu32(a, _mm256_set1_epi64x(k)); }
   static void Kiir(int *ki, V a) {
     _mm_storeu_si128(reinterpret_cast<__m128i *>(ki),
@@ -146,9 +128,5 @@ struct Jelek {
 static_assert(Kotegkernel<Jelek>);
 
 } // namespace avx2
-
-// The shared algorithms, for these lanes.
-#include "egyenlegsavok.h"
-#include "parositas.h"
 
 #include "cel_vege.h"

@@ -9,15 +9,17 @@
 
 #define KELMORA_CEL avx512
 #define KELMORA_CEL_UTASITASOK "avx2,bmi,popcnt,avx512f,avx512bw,avx512vl,avx512vbmi2"
+#define KELMORA_CEL_BAJT 64
 #include "cel_eleje.h"
 
 namespace avx512 {
 
 // The balance parse's lanes: eight texts. Where an instruction gives a mask, it is spread to the
 // lanes or bytes. The zero-masked forms, with every lane, as in Jelek::Negyed.
-struct Szovegek {
-  using V = __m512i;
+struct Szovegek : Muveletek {
   using M = __mmask8; // bit l for lane l
+  using Muveletek::Es;
+  using Muveletek::Vagy;
   static constexpr std::size_t egyszerre = 8;
   static constexpr M mind = 0xFF;
 
@@ -43,13 +45,6 @@ struct Szovegek {
         avx2::Tizenhat(p + sz[6].eleje), 3);
   }
   static V Bajtonkent(__mmask64 m) { return _mm512_movm_epi8(m); }
-  static V Egy(std::uint64_t x) { return _mm512_set1_epi64(static_cast<long long>(x)); }
-  static V Es(V a, V b) { return _mm512_and_si512(a, b); }
-  static V Vagy(V a, V b) { return _mm512_or_si512(a, b); }
-  static V Kizaro(V a, V b) { return _mm512_xor_si512(a, b); }
-  static V EsNem(V a, V b) { return _mm512_maskz_andnot_epi64(mind, b, a); }
-  static V Osszeg(V a, V b) { return _mm512_add_epi64(a, b); }
-  static V Kulonbseg(V a, V b) { return _mm512_sub_epi64(a, b); }
   static V Balra(V a, V n) { return _mm512_maskz_sllv_epi64(mind, a, n); }
   static V Jobbra(V a, V n) { return _mm512_maskz_srlv_epi64(mind, a, n); }
   static V Balra(V a, int n) { return _mm512_maskz_slli_epi64(mind, a, static_cast<unsigned>(n)); }
@@ -74,13 +69,9 @@ struct Szovegek {
     return Bajtonkent(_mm512_cmpgt_epu8_mask(a, _mm512_set1_epi8(k)));
   }
   static std::uint64_t Felsobitek(V a) { return _mm512_movepi8_mask(a); }
-  static V Darab8(V a) {
-    return _mm512_sad_epu8(_mm512_and_si512(a, _mm512_set1_epi8(1)), _mm512_setzero_si512());
-  }
-  static V Osszevon8(V a, int k) {
-    return _mm512_maddubs_epi16(a, _mm512_set1_epi16(static_cast<short>(1 << 8 | k)));
-  }
-  static V Osszevon16(V a, int k) { return _mm512_madd_epi16(a, _mm512_set1_epi32(1 << 16 | k)); }
+  static V Bajtosszeg(V a) { return _mm512_sad_epu8(a, _mm512_setzero_si512()); }
+  static V Osszevon8(V a, V s) { return _mm512_maddubs_epi16(a, s); }
+  static V Osszevon16(V a, V s) { return _mm512_madd_epi16(a, s); }
   static V Szoroz(V a, std::uint32_t k) {
     return _mm512_maskz_mul_epu32(mind, a, _mm512_set1_epi64(k));
   }
@@ -142,7 +133,5 @@ struct Jelek {
 static_assert(Kotegkernel<Jelek>);
 
 } // namespace avx512
-
-#include "egyenlegsavok.h"
 
 #include "cel_vege.h"

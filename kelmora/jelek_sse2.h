@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 
 #define KELMORA_CEL sse2
+#define KELMORA_CEL_BAJT 16
 #include "cel_eleje.h"
 
 namespace sse2 {
@@ -13,30 +14,22 @@ namespace sse2 {
 inline __m128i Betolt(const void *q) { return _mm_loadu_si128(static_cast<const __m128i *>(q)); }
 
 // The pairing's lanes: four places.
-struct Helyek {
-  using V = __m128i;
-  using M = Valasztas<Helyek>;
+struct Helyek : HelyMuveletek<Helyek> {
   static constexpr std::size_t egyszerre = 4;
-  static V Betolt(const std::uint32_t *q) { return sse2::Betolt(q); }
-  static V Egy(std::uint32_t x) { return _mm_set1_epi32(static_cast<int>(x)); }
-  static V Osszeg(V a, V b) { return _mm_add_epi32(a, b); }
-  static V Kulonbseg(V a, V b) { return _mm_sub_epi32(a, b); }
-  static M Nagyobb(V a, V b) { return {_mm_cmpgt_epi32(a, b)}; }
-  static M Es(M a, M b) { return {_mm_and_si128(a.v, b.v)}; }
   // Bit j of the movemask is the top bit of byte j.
-  static bool Mind(M a) { return _mm_movemask_epi8(a.v) == 0xFFFF; }
+  static bool Mind(M a) { return _mm_movemask_epi8(reinterpret_cast<__m128i>(a.v)) == 0xFFFF; }
   // Writes the four stretches with starts e and lengths h to ki.
   static void Szakaszok(Szakasz *ki, V e, V h) {
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(ki), _mm_unpacklo_epi32(e, h));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(ki + 2), _mm_unpackhi_epi32(e, h));
+    const __m128i ev = reinterpret_cast<__m128i>(e), hv = reinterpret_cast<__m128i>(h);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(ki), _mm_unpacklo_epi32(ev, hv));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(ki + 2), _mm_unpackhi_epi32(ev, hv));
   }
 };
 static_assert(HelySavok<Helyek>);
 
 // The balance parse's lanes: two texts. SSE2 shifts both lanes of a vector by one count and
 // compares 64-bit lanes not at all; those are built from what it has.
-struct Szovegek {
-  using V = __m128i;
+struct Szovegek : Muveletek {
   using M = Valasztas<Szovegek>;
   static constexpr std::size_t egyszerre = 2;
 
@@ -47,13 +40,6 @@ struct Szovegek {
     elso = _mm_unpacklo_epi64(a, b);
     masodik = _mm_unpackhi_epi64(a, b);
   }
-  static V Egy(std::uint64_t x) { return _mm_set1_epi64x(static_cast<long long>(x)); }
-  static V Es(V a, V b) { return _mm_and_si128(a, b); }
-  static V Vagy(V a, V b) { return _mm_or_si128(a, b); }
-  static V Kizaro(V a, V b) { return _mm_xor_si128(a, b); }
-  static V EsNem(V a, V b) { return _mm_andnot_si128(b, a); }
-  static V Osszeg(V a, V b) { return _mm_add_epi64(a, b); }
-  static V Kulonbseg(V a, V b) { return _mm_sub_epi64(a, b); }
   // The low lane of a, the high lane of b.
   static V Also(V a, V b) {
     return _mm_castpd_si128(_mm_move_sd(_mm_castsi128_pd(b), _mm_castsi128_pd(a)));
@@ -93,14 +79,13 @@ struct Szovegek {
   static std::uint64_t Felsobitek(V a) {
     return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(a))};
   }
-  // Without a byte product: the 16 bits times k, the high byte's part of that left in the high
-  // byte, plus the high byte.
-  static V Osszevon8(V a, int k) {
-    return _mm_and_si128(_mm_add_epi16(_mm_mullo_epi16(a, _mm_set1_epi16(static_cast<short>(k))),
-                                       _mm_srli_epi16(a, 8)),
+  // Without a byte product: the 16 bits times s, whose low byte is the low byte's product, plus
+  // the high byte, which leaves the high byte's products above.
+  static V Osszevon8(V a, V s) {
+    return _mm_and_si128(_mm_add_epi16(_mm_mullo_epi16(a, s), _mm_srli_epi16(a, 8)),
                          _mm_set1_epi16(0xFF));
   }
-  static V Osszevon16(V a, int k) { return _mm_madd_epi16(a, _mm_set1_epi32(1 << 16 | k)); }
+  static V Osszevon16(V a, V s) { return _mm_madd_epi16(a, s); }
   static V Szoroz(V a, std::uint32_t k) { return _mm_mul_epu32(a, _mm_set1_epi64x(k)); }
   static void Kiir(int *ki, V a) {
     _mm_storel_epi64(reinterpret_cast<__m128i *>(ki),
@@ -133,9 +118,5 @@ struct Jelek : kotegolvaso::Egyesevel {
 static_assert(Kotegkernel<Jelek>);
 
 } // namespace sse2
-
-// The shared algorithms, for these lanes.
-#include "egyenlegsavok.h"
-#include "parositas.h"
 
 #include "cel_vege.h"

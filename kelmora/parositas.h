@@ -1,8 +1,26 @@
 // The pairing of the place lists, written once against the lanes L of a kernel (HelySavok), which
 // hold L::egyszerre places. Compiled for each target, into its namespace: only a kernel header
-// includes it, between cel_eleje.h and cel_vege.h.
+// includes it, between cel_eleje.h and cel_vege.h, once it has named the vector of its lanes
+// Vektor32, of 32-bit elements.
 
 namespace KELMORA_CEL {
+
+// The pairing's lane operations that the compilers' vector types give by their operators: a
+// target's lanes L derive from them.
+template <class L> struct HelyMuveletek {
+  using V = Vektor32;
+  using M = Valasztas<L>;
+  static V Betolt(const std::uint32_t *q) {
+    V v;
+    std::memcpy(&v, q, sizeof v);
+    return v;
+  }
+  static V Egy(std::uint32_t x) { return V{} + static_cast<std::int32_t>(x); }
+  static V Osszeg(V a, V b) { return a + b; }
+  static V Kulonbseg(V a, V b) { return a - b; }
+  static M Nagyobb(V a, V b) { return {a > b}; }
+  static M Es(M a, M b) { return {a.v & b.v}; }
+};
 
 // The records of the place lists, L::egyszerre at a time, as kotegolvaso::Kozos and Rekord do one,
 // while all are in the common form; returns how many it wrote. Lane l of each vector is record l's

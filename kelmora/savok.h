@@ -63,11 +63,12 @@ concept SzovegSavok = Savok<L> &&
   // Bit 8 * l + j set where byte j of lane l has its top bit set.
   { L::Felsobitek(a) } -> std::same_as<std::uint64_t>;
   { L::Szoroz(a, k) } -> std::same_as<typename L::V>; // the low 32 bits of each lane times k
-  // Each 16-bit part: its low byte times n plus its high byte, bytes and n below 128; each 32-bit
-  // part: its low 16 bits times n plus its high 16, n below 2^15. The steps of the value of eight
-  // digits, which the targets have instructions for.
-  { L::Osszevon8(a, n) } -> std::same_as<typename L::V>;
-  { L::Osszevon16(a, n) } -> std::same_as<typename L::V>;
+  // The steps of the value of eight digits, which the targets have instructions for: each 16-bit
+  // part of a, its low byte times the low byte of that part of s, plus its high byte; each 32-bit
+  // part, its low 16 bits times the low 16 bits of that part of s, plus its high 16. The high
+  // byte, or the high 16 bits, of each part of s is 1; a holds digit values, or their pairs.
+  { L::Osszevon8(a, a) } -> std::same_as<typename L::V>;
+  { L::Osszevon16(a, a) } -> std::same_as<typename L::V>;
   L::Kiir(egyl, a); // egyl[l] = the low 32 bits of lane l
 };
 
@@ -81,8 +82,7 @@ concept TeljesSzovegSavok = SzovegSavok<L> && requires(typename L::V a, typename
   // All ones in the bytes that are c, or lie in [c, d] as unsigned bytes; else 0.
   { L::Egyenlo8(a, c) } -> std::same_as<typename L::V>;
   { L::Kozott8(a, c, c) } -> std::same_as<typename L::V>;
-  // The number of bytes of each lane that are all ones, of bytes that are all ones or 0.
-  { L::Darab8(a) } -> std::same_as<typename L::V>;
+  { L::Bajtosszeg(a) } -> std::same_as<typename L::V>; // the sum of each lane's bytes
 };
 
 // The levels of the balance parse, the cheapest first. A group of texts is read at one level and
