@@ -95,12 +95,39 @@ RekordEset FormakMindenSavban() {
       " 1234567",
       "      -5",
       "-12345678901234",
+      // A byte that is a sign but for its top bit, alone or after a blank; a blank then a '+'.
+      "\xad"
+      "5",
+      " \xad"
+      "5",
+      "\xab"
+      "5",
+      " +5",
+      // The last byte of a text at the last byte of a lane's first word, or of its second.
+      "87654321",
+      "-7654321",
+      "1234567\r",
+      "1234567890123456",
+      "-123456789012345",
+      " 12345678901234\r",
   };
   RekordEset e{"FormakMindenSavban", "", {}};
   for (std::size_t i = 0; i < 8 * formak.size(); ++i) {
     e.fajl += std::string(1 + i % 13, 'a') + ";" + formak[i % formak.size()] + "\n";
     if (i % 3 == 0)
       e.fajl += "p;" + std::to_string(i) + "\n";
+  }
+  e.vart = Rekordmodell(e.fajl);
+  return e;
+}
+
+// Records in groups of eight, the one at place k of a group with an empty identifier, which ends
+// the data: the groups that are paired several at a time must stop there as well.
+RekordEset UresAzonositoCsoportban(const char *nev, std::size_t k) {
+  RekordEset e{nev, "", {}};
+  for (std::size_t i = 0; i < 16; ++i) {
+    const std::string az = i == k ? "" : "r" + std::to_string(i);
+    e.fajl += az + ";" + std::to_string(i) + "\n";
   }
   e.vart = Rekordmodell(e.fajl);
   return e;
@@ -207,6 +234,18 @@ const std::vector<RekordEset> esetek = {
      "a;10000000000000000\nb;\nb;\nb;\nb;\nb;\nb;\nb;\n",
      {{"a", 2147483647}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}}},
     {"EgyenlegbenPontosvesszo", "A;5;6\nB;x;7\n", {{"A", 5}, {"B", 0}}},
+    // Two identifiers of 17 bytes, one more than two words copy, that differ in the middle byte.
+    {"TizenhetBajtosAzonositok",
+     "aaaaaaaaXaaaaaaaa;1\naaaaaaaaYaaaaaaaa;2\n",
+     {{"aaaaaaaaXaaaaaaaa", 1}, {"aaaaaaaaYaaaaaaaa", 2}}},
+    // More separators in one 64-byte word than three quarters of it.
+    {"SokElvalasztoEgySzoban",
+     std::string(60, '\n') + "X;1\nY;2\n",
+     {{std::string(60, '\n') + "X", 1}, {"Y", 2}}},
+    UresAzonositoCsoportban("UresAzonositoElsoCsoportHarmadikan", 2),
+    UresAzonositoCsoportban("UresAzonositoElsoCsoportVegen", 7),
+    UresAzonositoCsoportban("UresAzonositoMasodikCsoportMasodikan", 9),
+    UresAzonositoCsoportban("UresAzonositoMasodikCsoportOtodiken", 12),
     {"HosszuAzonosito", std::string(1000, 'k') + ";1\n", {{std::string(1000, 'k'), 1}}},
     SzohatarKorul(),
     ValtozoHosszak(),
@@ -233,6 +272,56 @@ TEST_P(Felsorolo, RekordokMindenBlokkmeretnelEsKernellel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rekordszabalyok, Felsorolo, testing::ValuesIn(esetek), EsetNev());
+
+// An enumerator opened again, after Zar or without it, reads the second file from its start, after
+// a first file read to its end or stopped early, at every block size and with every kernel.
+struct UjranyitasEset {
+  const char *nev;
+  std::string elso;
+  std::size_t olvasott; // records of the first file read before the second is opened
+  bool zar;             // whether Zar comes between
+};
+
+void PrintTo(const UjranyitasEset &e, std::ostream *os) { *os << e.nev; }
+
+std::string Sok(const char *elotag, int db) {
+  std::string fajl;
+  for (int i = 0; i < db; ++i)
+    fajl += elotag + std::to_string(i) + ";" + std::to_string(i % 97) + "\n";
+  return fajl;
+}
+
+const std::vector<UjranyitasEset> ujranyitasok = {
+    {"VegigOlvasvaZarUtan", Sok("A", 3000), ~std::size_t{0}, true},
+    {"KorabbanMegallvaZarUtan", Sok("A", 3000), 5, true},
+    {"VegigOlvasvaZarNelkul", Sok("A", 3000), ~std::size_t{0}, false},
+    {"KorabbanMegallvaZarNelkul", Sok("A", 3000), 5, false},
+    {"AdatvegeUtan", "A;1\n;2\nB;3\n", ~std::size_t{0}, true},
+    {"UresFajlUtan", "", ~std::size_t{0}, true},
+};
+
+class Ujranyitas : public testing::TestWithParam<UjranyitasEset> {};
+
+TEST_P(Ujranyitas, AMasodikFajlAzElejetol) {
+  const SajatMappa mappa;
+  const std::string elso = mappa.Fajl("elso.txt", GetParam().elso);
+  const std::string masodikFajl = Sok("B", 2000);
+  const std::string masodik = mappa.Fajl("masodik.txt", masodikFajl);
+  const Rekordok vart = Rekordmodell(masodikFajl);
+  for (const Kernel &k : Kernelek())
+    for (const std::size_t meret : blokkmeretek) {
+      probafelsorolo t(meret, k.olvas);
+      t.Nyit(elso);
+      Mind(t, GetParam().olvasott);
+      if (GetParam().zar)
+        t.Zar();
+      t.Nyit(masodik);
+      EXPECT_EQ(Mind(t), vart) << k.nev << ", block size " << meret;
+      t.Zar();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Felsorolo, Ujranyitas, testing::ValuesIn(ujranyitasok), EsetNev());
 
 TEST(FelsoroloVeg, AzUtolsoRekordMegmaradAVegen) {
   const SajatMappa mappa;
@@ -350,7 +439,7 @@ TEST(FelsoroloSzal, MegallasBarmelyikBlokkban) {
 // Random files built from the bytes that matter to the rules, compared with the model.
 TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnelEsKernellel) {
   // Bytes one bit from a separator, or from one with the top bit set, must not count as one.
-  std::string abc = "aB7;;\n\n\r\t\v\f -+0095:\x1a\xbb\x8a\x7b";
+  std::string abc = "aB7;;\n\n\r\t\v\f -+0095:\x1a\xbb\x8a\x7b\xad";
   abc += '\0';
   std::mt19937 g(1215);
   for (int i = 0; i < 3000; ++i) {
