@@ -1,9 +1,10 @@
 // Opens the code of one target, up to cel_vege.h: the includer defines KELMORA_CEL as the target's
 // namespace; for a target beyond the baseline, KELMORA_CEL_UTASITASOK as the instructions the
 // compiler may use in every function defined in between (GCC's and clang's target names); and for
-// a target with vectors, KELMORA_CEL_BAJT as their width in bytes. Then the namespace holds the
-// vectors, Vektor of 64-bit lanes and Vektor32 of 32-bit ones, and the algorithms that run in
-// lanes, with the lane operations that the compilers' vector types give by their operators.
+// a target with vectors, KELMORA_CEL_VEKTOR and KELMORA_CEL_VEKTOR32 as its vector types of 64-bit
+// and of 32-bit elements, as wide, which its intrinsics take. Then the namespace holds them as
+// Vektor and Vektor32, and the algorithms that run in lanes, with the lane operations that the
+// compilers' vector types give by their operators.
 //
 // Everything the target's code includes comes first, outside the target: a library function
 // defined under it could be the copy the linker keeps for every caller. No lambda in between:
@@ -37,10 +38,11 @@ KELMORA_PRAGMA(GCC target(KELMORA_CEL_UTASITASOK))
 #endif
 #endif
 
-#ifdef KELMORA_CEL_BAJT
+#ifdef KELMORA_CEL_VEKTOR
 namespace KELMORA_CEL {
-using Vektor = long long __attribute__((vector_size(KELMORA_CEL_BAJT)));
-using Vektor32 = std::int32_t __attribute__((vector_size(KELMORA_CEL_BAJT)));
+using Vektor = KELMORA_CEL_VEKTOR;
+using Vektor32 = KELMORA_CEL_VEKTOR32;
+static_assert(sizeof(Vektor) == sizeof(Vektor32));
 } // namespace KELMORA_CEL
 
 #include "egyenlegsavok.h"

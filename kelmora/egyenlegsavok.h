@@ -1,8 +1,7 @@
-// The balance parse, written once against the lanes L of a kernel (SzovegSavok and
+// The balance parse, written once against the lanes L of a kernel (ElsoSzintSavok, SzovegSavok,
 // TeljesSzovegSavok): each text in a 64-bit lane, L::egyszerre of them at a time. Compiled for each
-// target, into its namespace: only a kernel header includes it, between cel_eleje.h and
-// cel_vege.h, once it has named the vector of its lanes Vektor, of 64-bit elements. The rule, its
-// white space, bounds and saturation are egyenleg.h's.
+// target with vectors, into its namespace: only cel_eleje.h includes it. The rule, its white space,
+// bounds and saturation are egyenleg.h's.
 
 namespace KELMORA_CEL {
 
@@ -23,18 +22,20 @@ struct Muveletek {
     return {a.v | b.v};
   }
   template <class L> static Valasztas<L> Nem(Valasztas<L> a) { return {~a.v}; }
+  // -a in the lanes of m, else a: with all ones, a ^ m is ~a = -a - 1.
+  template <class L> static V Ellentett(V a, Valasztas<L> m) { return (a ^ m.v) - m.v; }
 };
 
 inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
 
 // All ones in the bytes of each lane before the first that j, whose bytes are all ones or 0, does
 // not flag: its lowest clear bit, j + 1 & ~j, less one, sets every bit below it.
-template <SzovegSavok L> typename L::V Elotte(typename L::V j) {
+template <ElsoSzintSavok L> typename L::V Elotte(typename L::V j) {
   return L::Kulonbseg(L::EsNem(L::Osszeg(j, L::Egy(1)), j), L::Egy(1));
 }
 
 // The lanes whose text starts with a '-': the only byte the first level takes before the digits.
-template <SzovegSavok L> typename L::M Minusz0(typename L::V elsoSzo) {
+template <ElsoSzintSavok L> typename L::M Minusz0(typename L::V elsoSzo) {
   return L::Egyenlo(L::Es(elsoSzo, L::Egy(0xFF)), L::Egy('-'));
 }
 
@@ -45,19 +46,19 @@ template <TeljesSzovegSavok L> typename L::V Darab8(typename L::V a) {
 
 // The value of the eight digit values of each lane, the first lowest: pairs, then fours, then all
 // eight, as in Jegyek8.
-template <SzovegSavok L> typename L::V Nyolc(typename L::V a) {
+template <ElsoSzintSavok L> typename L::V Nyolc(typename L::V a) {
   a = L::Osszevon16(L::Osszevon8(a, L::Egy(0x010A010A010A010Au)), L::Egy(0x0001006400010064u));
   return L::Osszeg(L::Szoroz(a, 10000), L::Jobbra(a, 32));
 }
 
 // The values v, below 2^63, saturated to the int range of the sign the lanes of negativ have.
-template <SzovegSavok L> typename L::V Telitve(typename L::V v, typename L::M negativ) {
+template <ElsoSzintSavok L> typename L::V Telitve(typename L::V v, typename L::M negativ) {
   const typename L::V korlat = L::Valaszt(negativ, L::Egy(Korlat(true)), L::Egy(Korlat(false)));
   return L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
 }
 
 // egyl[l] = the value of lane l, negated in the lanes of negativ.
-template <SzovegSavok L> void Tarol(int *egyl, typename L::V v, typename L::M negativ) {
+template <ElsoSzintSavok L> void Tarol(int *egyl, typename L::V v, typename L::M negativ) {
   L::Kiir(egyl, L::Ellentett(v, negativ));
 }
 
@@ -69,8 +70,8 @@ template <SzovegSavok L> void Tarol(int *egyl, typename L::V v, typename L::M ne
 // The blank and sign become zeros, leading zeros of the number; the text is moved up in its lane,
 // or in two lanes when longer than 8 bytes, so that its last byte is the top one, as digit values;
 // a '\r' there is moved out. Then every byte must be a digit value.
-template <SzovegSavok L, Szint S>
-requires(S == Szint::minusz || (S == Szint::elojel && TeljesSzovegSavok<L>)) Szint
+template <ElsoSzintSavok L, Szint S>
+requires(S == Szint::minusz || (S == Szint::elojel && SzovegSavok<L>)) Szint
     Szinten(const char *p, const Szakasz *sz, int *egyl) {
   using V = typename L::V;
   using M = typename L::M;
@@ -189,10 +190,11 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
                         L::Nem(L::Nagyobb(L::Hosszak(sz), L::Osszeg(vege, L::Egy(1)))));
   const Szint szint = L::Mind(elso0) ? Szint::teljesMinuszra : Szint::teljes;
   Tarol<L>(egyl, v, negativ);
-  for (std::uint64_t m = L::Felsobitek(rossz); m != 0;
-       m &= ~(std::uint64_t{0xFF} << (std::countr_zero(m) & ~7))) {
-    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / 8;
+  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
+  for (std::uint64_t m = L::Felsobitek(rossz); m != 0;) {
+    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
     egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
+    m &= ~(sav << (l * L::savbitek));
   }
   return szint;
 }
@@ -252,22 +254,36 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   }
 }
 
-// The same for lanes that give the first level only, too few for the other levels to beat a text
-// at a time (two, say): after a group that the first level does not settle, the next egyenkent
-// texts one at a time, as a file that needs more tends to need it throughout.
-template <SzovegSavok L>
+// The same for lanes that give the first level only, or the first two, too few for the other levels
+// to beat a text at a time (two, say): after a group that those do not settle, the next egyenkent
+// texts one at a time, as a file that needs more tends to need it throughout, then the first level
+// again.
+template <ElsoSzintSavok L>
 void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
   constexpr std::size_t egyenkent = 64;
   std::size_t i = 0;
+  Szint allapot = Szint::minusz;
   while (i + db <= n) {
-    if (Szinten<L, Szint::minusz>(p, sz + i, egyl + i) == Szint::minusz) {
-      i += db;
-      continue;
+    // The first level in a loop of its own, as in the other Egyenlegek: the texts read one at a
+    // time leave none of its constants in registers.
+    if (allapot == Szint::minusz) {
+      while (i + db <= n && Szinten<L, Szint::minusz>(p, sz + i, egyl + i) == Szint::minusz)
+        i += db;
+      if (i + db > n)
+        break;
+    }
+    if constexpr (SzovegSavok<L>) {
+      allapot = Szinten<L, Szint::elojel>(p, sz + i, egyl + i);
+      if (allapot != Szint::nincs) {
+        i += db;
+        continue;
+      }
     }
     const std::size_t m = std::min(egyenkent, n - i);
     kotegolvaso::Egyenlegek(p, sz + i, egyl + i, m);
     i += m;
+    allapot = Szint::minusz;
   }
   kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
 }

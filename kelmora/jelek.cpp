@@ -13,6 +13,13 @@
 #include "jelek_sse2.h"
 #endif
 
+// arm64, where every processor has NEON; its kernel reads lanes in little-endian order.
+#if defined(__aarch64__) && defined(__ARM_NEON) && defined(__BYTE_ORDER__) &&                      \
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define KELMORA_NEON 1
+#include "jelek_neon.h"
+#endif
+
 #include <array>
 #include <iterator>
 #include <string_view>
@@ -50,6 +57,9 @@ constexpr Sor sorok[] = {
     {{"avx512", avx512::Olvas}, Avx512Van},
     {{"avx2", avx2::Olvas}, Avx2Van},
     {{"sse2", sse2::Olvas}, Mindig},
+#endif
+#ifdef KELMORA_NEON
+    {{"neon", neon::Olvas}, Mindig},
 #endif
     {{"hordozhato", hordozhato::Olvas}, Mindig},
 };

@@ -6,7 +6,8 @@
 
 #define KELMORA_CEL avx2
 #define KELMORA_CEL_UTASITASOK "avx2,bmi,popcnt"
-#define KELMORA_CEL_BAJT 32
+#define KELMORA_CEL_VEKTOR __m256i
+#define KELMORA_CEL_VEKTOR32 std::int32_t __attribute__((vector_size(32)))
 #include "cel_eleje.h"
 
 namespace avx2 {
@@ -73,7 +74,6 @@ struct Szovegek : Muveletek {
   static bool Egyik(M a) { return _mm256_movemask_pd(_mm256_castsi256_pd(a.v)) != 0; }
   static bool Mind(M a) { return _mm256_movemask_pd(_mm256_castsi256_pd(a.v)) == 0xF; }
   static V Valaszt(M m, V a, V b) { return _mm256_blendv_epi8(b, a, m.v); }
-  static V Ellentett(V a, M m) { return _mm256_sub_epi64(_mm256_xor_si256(a, m.v), m.v); }
   static V Egyenlo8(V a, char c) { return _mm256_cmpeq_epi8(a, _mm256_set1_epi8(c)); }
   static V Kozott8(V a, char lo, char hi) {
     const V x = _mm256_sub_epi8(a, _mm256_set1_epi8(lo));
@@ -83,6 +83,8 @@ struct Szovegek : Muveletek {
   static V Nagyobb8(V a, char k) {
     return _mm256_adds_epu8(a, _mm256_set1_epi8(static_cast<char>(127 - k)));
   }
+  // Bit 8 * l + j is the top bit of byte j of lane l.
+  static constexpr unsigned savbitek = 8;
   static std::uint64_t Felsobitek(V a) { return Bajtbitek(a); }
   static V Bajtosszeg(V a) { return _mm256_sad_epu8(a, _mm256_setzero_si256()); }
   static V Osszevon8(V a, V s) { return _mm256_maddubs_epi16(a, s); }

@@ -9,7 +9,8 @@
 
 #define KELMORA_CEL avx512
 #define KELMORA_CEL_UTASITASOK "avx2,bmi,popcnt,avx512f,avx512bw,avx512vl,avx512vbmi2"
-#define KELMORA_CEL_BAJT 64
+#define KELMORA_CEL_VEKTOR __m512i
+#define KELMORA_CEL_VEKTOR32 std::int32_t __attribute__((vector_size(64)))
 #include "cel_eleje.h"
 
 namespace avx512 {
@@ -68,6 +69,8 @@ struct Szovegek : Muveletek {
   static V Nagyobb8(V a, char k) {
     return Bajtonkent(_mm512_cmpgt_epu8_mask(a, _mm512_set1_epi8(k)));
   }
+  // Bit 8 * l + j is the top bit of byte j of lane l.
+  static constexpr unsigned savbitek = 8;
   static std::uint64_t Felsobitek(V a) { return _mm512_movepi8_mask(a); }
   static V Bajtosszeg(V a) { return _mm512_sad_epu8(a, _mm512_setzero_si512()); }
   static V Osszevon8(V a, V s) { return _mm512_maddubs_epi16(a, s); }

@@ -1,12 +1,13 @@
 #pragma once
 // The SSE2 kernel: 16 bytes at a time; every x86-64 machine has it. It pairs records four at a
 // time, and parses the balance texts two at a time at the first level only: at the others, two
-// lanes lose to one text at a time.
+// lanes built from what SSE2 has lose to one text at a time.
 
 #include <emmintrin.h>
 
 #define KELMORA_CEL sse2
-#define KELMORA_CEL_BAJT 16
+#define KELMORA_CEL_VEKTOR __m128i
+#define KELMORA_CEL_VEKTOR32 std::int32_t __attribute__((vector_size(16)))
 #include "cel_eleje.h"
 
 namespace sse2 {
@@ -71,11 +72,12 @@ struct Szovegek : Muveletek {
   static V Valaszt(M m, V a, V b) {
     return _mm_or_si128(_mm_and_si128(m.v, a), _mm_andnot_si128(m.v, b));
   }
-  static V Ellentett(V a, M m) { return _mm_sub_epi64(_mm_xor_si128(a, m.v), m.v); }
   // Above k: plus 127 - k, saturated, it reaches 128.
   static V Nagyobb8(V a, char k) {
     return _mm_adds_epu8(a, _mm_set1_epi8(static_cast<char>(127 - k)));
   }
+  // Bit 8 * l + j is the top bit of byte j of lane l.
+  static constexpr unsigned savbitek = 8;
   static std::uint64_t Felsobitek(V a) {
     return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(a))};
   }
@@ -92,7 +94,7 @@ struct Szovegek : Muveletek {
                      _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 2, 0)));
   }
 };
-static_assert(SzovegSavok<Szovegek> && !TeljesSzovegSavok<Szovegek>);
+static_assert(ElsoSzintSavok<Szovegek> && !SzovegSavok<Szovegek>);
 
 struct Jelek : kotegolvaso::Egyesevel {
   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv) {

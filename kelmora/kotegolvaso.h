@@ -123,16 +123,16 @@ inline void Egyenlegek(Egyesevel, const char *p, const Szakasz *sz, int *egyl, s
 //                                   (savok.h), or kotegolvaso::Egyesevel for none. The algorithms
 //                                   for its lanes, compiled for its target, are found by their
 //                                   namespace.
+template <class L>
+concept Parositasi = HelySavok<L> || std::same_as<L, kotegolvaso::Egyesevel>;
+template <class L>
+concept Elemzesi = ElsoSzintSavok<L> || std::same_as<L, kotegolvaso::Egyesevel>;
 template <class K>
-concept Kotegkernel = requires(const char *p, std::size_t n, std::uint64_t *m, std::uint32_t *ki) {
+concept Kotegkernel = Parositasi<typename K::Parositas> && Elemzesi<typename K::Elemzes> &&
+    requires(const char *p, std::size_t n, std::uint64_t *m, std::uint32_t *ki) {
   K::Maszkok(p, n, m, m);
   { K::template Kiterit<4>(std::uint64_t{}, std::uint32_t{}, ki) } -> std::same_as<std::uint32_t>;
-}
-&&(HelySavok<typename K::Parositas> ||
-   std::same_as<typename K::Parositas,
-                kotegolvaso::Egyesevel>)&&(SzovegSavok<typename K::Elemzes> ||
-                                           std::same_as<typename K::Elemzes,
-                                                        kotegolvaso::Egyesevel>);
+};
 
 namespace kotegolvaso {
 

@@ -1,7 +1,6 @@
 // The pairing of the place lists, written once against the lanes L of a kernel (HelySavok), which
-// hold L::egyszerre places. Compiled for each target, into its namespace: only a kernel header
-// includes it, between cel_eleje.h and cel_vege.h, once it has named the vector of its lanes
-// Vektor32, of 32-bit elements.
+// hold L::egyszerre places. Compiled for each target with vectors, into its namespace: only
+// cel_eleje.h includes it.
 
 namespace KELMORA_CEL {
 

@@ -38,7 +38,7 @@ concept HelySavok = Savok<L> &&
 
 // The balance parse's lanes, egyszerre texts of 64 bits, as far as its first level needs them.
 template <class L>
-concept SzovegSavok = Savok<L> &&
+concept ElsoSzintSavok = Savok<L> &&
     requires(typename L::V a, typename L::M m, const char *p, const Szakasz *sz, int *egyl, int n,
              char c, std::uint32_t k) {
   { L::Hosszak(sz) } -> std::same_as<typename L::V>; // lane l: sz[l].hossz
@@ -60,8 +60,10 @@ concept SzovegSavok = Savok<L> &&
   { L::Ellentett(a, m) } -> std::same_as<typename L::V>;  // -a in the lanes of m, else a
   // The top bit set in the bytes above c, as unsigned bytes, else clear.
   { L::Nagyobb8(a, c) } -> std::same_as<typename L::V>;
-  // Bit 8 * l + j set where byte j of lane l has its top bit set.
+  // A word whose bits from L::savbitek * l on, L::savbitek of them, are lane l's: some set where
+  // a byte of the lane has its top bit set, none where no byte has.
   { L::Felsobitek(a) } -> std::same_as<std::uint64_t>;
+  { L::savbitek } -> std::convertible_to<unsigned>;
   { L::Szoroz(a, k) } -> std::same_as<typename L::V>; // the low 32 bits of each lane times k
   // The steps of the value of eight digits, which the targets have instructions for: each 16-bit
   // part of a, its low byte times the low byte of that part of s, plus its high byte; each 32-bit
@@ -72,13 +74,18 @@ concept SzovegSavok = Savok<L> &&
   L::Kiir(egyl, a); // egyl[l] = the low 32 bits of lane l
 };
 
-// The balance parse's lanes for all its levels.
+// As far as its second level needs them.
 template <class L>
-concept TeljesSzovegSavok = SzovegSavok<L> && requires(typename L::V a, typename L::M m, char c) {
+concept SzovegSavok = ElsoSzintSavok<L> && requires(typename L::M m) {
+  { L::Mind(m) } -> std::same_as<bool>; // whether m chose every lane
   { L::Es(m, m) } -> std::same_as<typename L::M>;
   { L::Vagy(m, m) } -> std::same_as<typename L::M>;
+};
+
+// For all its levels.
+template <class L>
+concept TeljesSzovegSavok = SzovegSavok<L> && requires(typename L::V a, typename L::M m, char c) {
   { L::Nem(m) } -> std::same_as<typename L::M>;
-  { L::Mind(m) } -> std::same_as<bool>;
   // All ones in the bytes that are c, or lie in [c, d] as unsigned bytes; else 0.
   { L::Egyenlo8(a, c) } -> std::same_as<typename L::V>;
   { L::Kozott8(a, c, c) } -> std::same_as<typename L::V>;
