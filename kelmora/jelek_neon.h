@@ -127,11 +127,11 @@ struct Jelek {
 
   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv) {
     const uint8x16_t pvb = vdupq_n_u8(azonositoVege), svb = vdupq_n_u8(rekordVege);
-    for (std::size_t i = 0; i < szavak; ++i, p += 64) {
+    for (const std::uint64_t *const vege = pv + szavak; pv != vege; p += 64) {
       const uint8x16x4_t b = vld4q_u8(reinterpret_cast<const std::uint8_t *>(p));
-      pv[i] = Bitek(vceqq_u8(b.val[0], pvb), vceqq_u8(b.val[1], pvb), vceqq_u8(b.val[2], pvb),
+      *pv++ = Bitek(vceqq_u8(b.val[0], pvb), vceqq_u8(b.val[1], pvb), vceqq_u8(b.val[2], pvb),
                     vceqq_u8(b.val[3], pvb));
-      sv[i] = Bitek(vceqq_u8(b.val[0], svb), vceqq_u8(b.val[1], svb), vceqq_u8(b.val[2], svb),
+      *sv++ = Bitek(vceqq_u8(b.val[0], svb), vceqq_u8(b.val[1], svb), vceqq_u8(b.val[2], svb),
                     vceqq_u8(b.val[3], svb));
     }
   }
