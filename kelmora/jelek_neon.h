@@ -76,15 +76,19 @@ struct Szovegek : Muveletek {
     const uint8x16_t felso = vcltzq_s8(vreinterpretq_s8_s64(a));
     return vget_lane_u64(vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(felso), 4)), 0);
   }
+  // The low part times k plus the high part is the whole times k, less the high part times
+  // 2^8 * k - 1, or 2^16 * k - 1: a product and a product taken off, where k is the low part of s.
   static V Osszevon8(V a, V s) {
-    const uint16x8_t x = vreinterpretq_u16_s64(a), also = vdupq_n_u16(0xFF);
-    return vreinterpretq_s64_u16(vmlaq_u16(vshrq_n_u16(x, 8), vandq_u16(x, also),
-                                           vandq_u16(vreinterpretq_u16_s64(s), also)));
+    const uint16x8_t x = vreinterpretq_u16_s64(a),
+                     k = vandq_u16(vreinterpretq_u16_s64(s), vdupq_n_u16(0xFF));
+    return vreinterpretq_s64_u16(vmlsq_u16(vmulq_u16(x, k), vshrq_n_u16(x, 8),
+                                           vsubq_u16(vshlq_n_u16(k, 8), vdupq_n_u16(1))));
   }
   static V Osszevon16(V a, V s) {
-    const uint32x4_t x = vreinterpretq_u32_s64(a), also = vdupq_n_u32(0xFFFF);
-    return vreinterpretq_s64_u32(vmlaq_u32(vshrq_n_u32(x, 16), vandq_u32(x, also),
-                                           vandq_u32(vreinterpretq_u32_s64(s), also)));
+    const uint32x4_t x = vreinterpretq_u32_s64(a),
+                     k = vandq_u32(vreinterpretq_u32_s64(s), vdupq_n_u32(0xFFFF));
+    return vreinterpretq_s64_u32(vmlsq_u32(vmulq_u32(x, k), vshrq_n_u32(x, 16),
+                                           vsubq_u32(vshlq_n_u32(k, 16), vdupq_n_u32(1))));
   }
   static V Szoroz(V a, std::uint32_t k) { return Vissza(vmull_n_u32(vmovn_u64(U(a)), k)); }
   static void Kiir(int *ki, V a) { vst1_s32(ki, vmovn_s64(a)); }
