@@ -273,12 +273,19 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
       if (i + db > n)
         break;
     }
+    // The second level, where the lanes give it, in a loop of its own too, for as long as it
+    // settles the texts and the first level would not.
     if constexpr (SzovegSavok<L>) {
-      allapot = Szinten<L, Szint::elojel>(p, sz + i, egyl + i);
-      if (allapot != Szint::nincs) {
+      while (i + db <= n) {
+        allapot = Szinten<L, Szint::elojel>(p, sz + i, egyl + i);
+        if (allapot == Szint::nincs)
+          break;
         i += db;
-        continue;
+        if (allapot == Szint::minusz)
+          break;
       }
+      if (allapot != Szint::nincs)
+        continue;
     }
     const std::size_t m = std::min(egyenkent, n - i);
     kotegolvaso::Egyenlegek(p, sz + i, egyl + i, m);
