@@ -95,13 +95,11 @@ RekordEset FormakMindenSavban() {
       " 1234567",
       "      -5",
       "-12345678901234",
-      // A byte that is a sign but for its top bit, alone or after a blank; a blank then a '+'.
-      "\xad"
-      "5",
-      " \xad"
-      "5",
-      "\xab"
-      "5",
+      // A byte that is a sign but for its top bit (0xAD, 0xAB), alone or after a blank; a blank
+      // then a '+'.
+      "\2555",
+      " \2555",
+      "\2535",
       " +5",
       // The last byte of a text at the last byte of a lane's first word, or of its second.
       "87654321",
