@@ -224,6 +224,16 @@ Szint Ablakok(const char *p, const Szakasz *sz, int *egyl, Szint allapot) {
   return eleg;
 }
 
+// The texts from sz[i] on at the first level, in a loop of its own, without the other levels'
+// constants and calls, for as long as it settles them and L::egyszerre of the n are left; returns
+// where it stopped.
+template <ElsoSzintSavok L>
+std::size_t ElsoSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t i, std::size_t n) {
+  while (i + L::egyszerre <= n && Szinten<L, Szint::minusz>(p, sz + i, egyl + i) == Szint::minusz)
+    i += L::egyszerre;
+  return i;
+}
+
 // All n balance texts sz of the segment at p, L::egyszerre at a time, at every level; the lanes
 // after the last text read it again.
 template <TeljesSzovegSavok L>
@@ -232,12 +242,8 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   std::size_t i = 0;
   Szint allapot = Szint::minusz;
   while (i + db <= n) {
-    // The first level in a loop of its own, without the others' constants and calls, for as
-    // long as it settles the texts.
     if (allapot == Szint::minusz) {
-      while (i + db <= n && Szinten<L, Szint::minusz>(p, sz + i, egyl + i) == Szint::minusz)
-        i += db;
-      if (i + db > n)
+      if ((i = ElsoSzinten<L>(p, sz, egyl, i, n)) + db > n)
         break;
       allapot = Szint::elojel;
     }
@@ -265,14 +271,9 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   std::size_t i = 0;
   Szint allapot = Szint::minusz;
   while (i + db <= n) {
-    // The first level in a loop of its own, as in the other Egyenlegek: the texts read one at a
-    // time leave none of its constants in registers.
-    if (allapot == Szint::minusz) {
-      while (i + db <= n && Szinten<L, Szint::minusz>(p, sz + i, egyl + i) == Szint::minusz)
-        i += db;
-      if (i + db > n)
-        break;
-    }
+    // The texts read one at a time below leave none of the first level's constants in registers.
+    if (allapot == Szint::minusz && (i = ElsoSzinten<L>(p, sz, egyl, i, n)) + db > n)
+      break;
     // The second level, where the lanes give it, in a loop of its own too, for as long as it
     // settles the texts and the first level would not.
     if constexpr (SzovegSavok<L>) {
