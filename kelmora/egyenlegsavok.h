@@ -51,8 +51,11 @@ template <ElsoSzintSavok L> typename L::V Nyolc(typename L::V a) {
   return L::Osszeg(L::Szoroz(a, 10000), L::Jobbra(a, 32));
 }
 
-// The values v, below 2^63, saturated to the int range of the sign the lanes of negativ have.
-template <ElsoSzintSavok L> typename L::V Telitve(typename L::V v, typename L::M negativ) {
+// The value of the sixteen digit values of each lane, the upper eight in felso8 and the lower in
+// also8, saturated to the int range of the sign the lanes of negativ have.
+template <ElsoSzintSavok L>
+typename L::V Tizenhat(typename L::V felso8, typename L::V also8, typename L::M negativ) {
+  const typename L::V v = L::Osszeg(L::Szoroz(Nyolc<L>(felso8), 100000000), Nyolc<L>(also8));
   const typename L::V korlat = L::Valaszt(negativ, L::Egy(Korlat(true)), L::Egy(Korlat(false)));
   return L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
 }
@@ -127,7 +130,7 @@ requires(S == Szint::minusz || (S == Szint::elojel && SzovegSavok<L>)) Szint
     const V felso8 = L::Balra(elsoSzo, L::Balra(L::Kulonbseg(L::Egy(16), k), 3));
     rossz = L::Vagy(L::Valaszt(L::Nagyobb(k, L::Egy(16)), egesz, nulla),
                     L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
-    v = Telitve<L>(L::Osszeg(L::Szoroz(Nyolc<L>(felso8), 100000000), Nyolc<L>(also8)), negativ);
+    v = Tizenhat<L>(felso8, also8, negativ);
   }
   // A byte of a lane with its top bit set in rossz is no digit value.
   if (L::Felsobitek(rossz) != 0)
@@ -181,8 +184,7 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
                                   L::Jobbra(elso, L::Kulonbseg(vege8, L::Egy(64)))),
                           L::Balra(masodik, L::Kulonbseg(L::Egy(128), vege8)));
   const V felso8 = L::Balra(elso, L::Kulonbseg(L::Egy(128), vege8));
-  const V v =
-      Telitve<L>(L::Osszeg(L::Szoroz(Nyolc<L>(felso8), 100000000), Nyolc<L>(also8)), negativ);
+  const V v = Tizenhat<L>(felso8, also8, negativ);
   // Whether the first level would have done: a '-' in the first byte alone before the number, and
   // digits to the end of the text or to the byte before it.
   const V szint0 = L::Valaszt(Minusz0<L>(elsoSzo), L::Egy(0xFF), nulla);
