@@ -18,9 +18,6 @@ struct Muveletek {
   static V Kulonbseg(V a, V b) { return a - b; }
   // A choice of lanes kept in a vector.
   template <class L> static Valasztas<L> Es(Valasztas<L> a, Valasztas<L> b) { return {a.v & b.v}; }
-  template <class L> static Valasztas<L> Vagy(Valasztas<L> a, Valasztas<L> b) {
-    return {a.v | b.v};
-  }
   template <class L> static Valasztas<L> Nem(Valasztas<L> a) { return {~a.v}; }
   // -a in the lanes of m, else a: with all ones, a ^ m is ~a = -a - 1.
   template <class L> static V Ellentett(V a, Valasztas<L> m) { return (a ^ m.v) - m.v; }
@@ -65,17 +62,24 @@ template <ElsoSzintSavok L> void Tarol(int *egyl, typename L::V v, typename L::M
   L::Kiir(egyl, L::Ellentett(v, negativ));
 }
 
-// The balances of the texts sz[0] to sz[L::egyszerre - 1] of the segment at p, by the rule, in the
-// forms most files have, at the level S: Szint::minusz, or Szint::elojel, then digits and a '\r' or
-// the end of the text, in 16 bytes at most. Returns Szint::nincs, with egyl left alone, where they
-// do not settle every text; else the level the next texts had better start at (Ablakok).
+// The lanes' values of the texts sz[0] to sz[L::egyszerre - 1] of the segment at p, by the rule,
+// in the forms most files have, at the level S: Szint::minusz, or Szint::elojel, then digits and a
+// '\r' or the end of the text, in 16 bytes at most. A byte of a lane with its top bit set in rossz
+// marks a text in no such form; eleg is the level that settles the others.
 //
 // The blank and sign become zeros, leading zeros of the number; the text is moved up in its lane,
 // or in two lanes when longer than 8 bytes, so that its last byte is the top one, as digit values;
 // a '\r' there is moved out. Then every byte must be a digit value.
+template <ElsoSzintSavok L> struct Ertekek {
+  typename L::V v;
+  typename L::M negativ;
+  typename L::V rossz;
+  Szint eleg;
+};
 template <ElsoSzintSavok L, Szint S>
-requires(S == Szint::minusz || (S == Szint::elojel && SzovegSavok<L>)) Szint
-    Szinten(const char *p, const Szakasz *sz, int *egyl) {
+requires(S == Szint::minusz ||
+         (S == Szint::elojel && SzovegSavok<L>)) Ertekek<L> Ertekel(const char *p,
+                                                                    const Szakasz *sz) {
   using V = typename L::V;
   using M = typename L::M;
   const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0}), nyolc = L::Egy(8);
@@ -84,22 +88,22 @@ requires(S == Szint::minusz || (S == Szint::elojel && SzovegSavok<L>)) Szint
   V elsoSzo, masodikSzo;
   L::Szavak(p, sz, elsoSzo, masodikSzo);
   // The blank and sign before the digits, each byte all ones.
-  const M minusz0 = Minusz0<L>(elsoSzo);
-  V elotag = L::Valaszt(minusz0, L::Egy(0xFF), nulla);
-  M negativ = minusz0;
+  V elotag;
+  M negativ;
   Szint eleg = Szint::minusz; // the level that would have settled the texts
-  if constexpr (S == Szint::elojel) {
-    const V szint0 = elotag;
-    const V b0 = L::Es(elsoSzo, L::Egy(0xFF));
-    const V b1 = L::Es(L::Jobbra(elsoSzo, 8), L::Egy(0xFF));
-    const M szokoz0 = L::Egyenlo(b0, L::Egy(szokoz));
-    const M minusz1 = L::Es(szokoz0, L::Egyenlo(b1, L::Egy('-')));
-    const M elojel1 = L::Vagy(minusz1, L::Es(szokoz0, L::Egyenlo(b1, L::Egy('+'))));
-    elotag = L::Vagy(L::Valaszt(L::Vagy(L::Vagy(szokoz0, minusz0), L::Egyenlo(b0, L::Egy('+'))),
-                                L::Egy(0xFF), nulla),
-                     L::Valaszt(elojel1, L::Egy(0xFF00), nulla));
-    negativ = L::Vagy(minusz0, minusz1);
-    if (!L::Mind(L::Egyenlo(elotag, szint0)))
+  if constexpr (S == Szint::minusz) {
+    negativ = Minusz0<L>(elsoSzo);
+    elotag = L::Valaszt(negativ, L::Egy(0xFF), nulla);
+  } else {
+    // All ones in the bytes that are a blank, a '-', a sign.
+    const V szokozok = L::Egyenlo8(elsoSzo, szokoz), minuszok = L::Egyenlo8(elsoSzo, '-');
+    const V elojelek = L::Vagy(minuszok, L::Egyenlo8(elsoSzo, '+'));
+    // The first byte, a blank or sign; the second, a sign after a blank.
+    elotag = L::Vagy(L::Es(L::Vagy(szokozok, elojelek), L::Egy(0xFF)),
+                     L::Es(L::Es(L::Balra(szokozok, 8), elojelek), L::Egy(0xFF00)));
+    negativ = L::Barmely(minuszok, elotag);
+    // A blank or '+' among them, which the first level does not take.
+    if (L::Felsobitek(L::EsNem(elotag, minuszok)) != 0)
       eleg = Szint::elojel;
   }
   elsoSzo = L::EsNem(L::Kizaro(elsoSzo, nullak), elotag);
@@ -132,11 +136,32 @@ requires(S == Szint::minusz || (S == Szint::elojel && SzovegSavok<L>)) Szint
                     L::Vagy(L::Nagyobb8(also8, 9), L::Nagyobb8(felso8, 9)));
     v = Tizenhat<L>(felso8, also8, negativ);
   }
-  // A byte of a lane with its top bit set in rossz is no digit value.
-  if (L::Felsobitek(rossz) != 0)
+  return {v, negativ, rossz, eleg};
+}
+
+// The balances of the texts sz[0] to sz[L::egyszerre - 1] at the level S; returns Szint::nincs,
+// with egyl left alone, where it does not settle every text, else the level the next texts had
+// better start at (Ablakok).
+template <ElsoSzintSavok L, Szint S> Szint Szinten(const char *p, const Szakasz *sz, int *egyl) {
+  const Ertekek<L> e = Ertekel<L, S>(p, sz);
+  if (L::Felsobitek(e.rossz) != 0)
     return Szint::nincs;
-  Tarol<L>(egyl, v, negativ);
-  return eleg;
+  Tarol<L>(egyl, e.v, e.negativ);
+  return e.eleg;
+}
+
+// egyl[l] = the balance of text sz[l], one at a time, for each lane l where a byte of rossz has its
+// top bit set; returns how many.
+template <ElsoSzintSavok L>
+unsigned Egyenkent(const char *p, const Szakasz *sz, int *egyl, typename L::V rossz) {
+  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
+  unsigned db = 0;
+  for (std::uint64_t m = L::Felsobitek(rossz); m != 0; ++db) {
+    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
+    egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
+    m &= ~(sav << (l * L::savbitek));
+  }
+  return db;
 }
 
 // The balances of the texts sz[0] to sz[L::egyszerre - 1] by the whole rule, where the white space
@@ -163,7 +188,7 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
                L::Egyenlo8(elsoSzo, rekordVege));
   const V elotag = Elotte<L>(L::Vagy(ures, elojel));
   const V utolso = L::EsNem(elotag, L::Jobbra(elotag, 8));
-  const M negativ = L::Nem(L::Egyenlo(L::Es(minusz, utolso), nulla));
+  const M negativ = L::Barmely(minusz, utolso);
   // A sign that is not the last byte before the number, or white space and signs through the
   // whole first word: the rule reads those.
   V rossz = L::Vagy(L::EsNem(L::Es(elojel, elotag), utolso),
@@ -192,12 +217,7 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
                         L::Nem(L::Nagyobb(L::Hosszak(sz), L::Osszeg(vege, L::Egy(1)))));
   const Szint szint = L::Mind(elso0) ? Szint::teljesMinuszra : Szint::teljes;
   Tarol<L>(egyl, v, negativ);
-  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
-  for (std::uint64_t m = L::Felsobitek(rossz); m != 0;) {
-    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
-    egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
-    m &= ~(sav << (l * L::savbitek));
-  }
+  Egyenkent<L>(p, sz, egyl, rossz);
   return szint;
 }
 
@@ -262,32 +282,64 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   }
 }
 
-// The same for lanes that give the first level only, or the first two, too few for the other levels
-// to beat a text at a time (two, say): after a group that those do not settle, the next egyenkent
-// texts one at a time, as a file that needs more tends to need it throughout, then the first level
-// again.
+// The texts from sz[i] on at the second level, while L::egyszerre of the n are left. A text that
+// its lanes do not settle is left to one at a time: its place goes to ujra, after the nu there, so
+// that this loop holds no call. Stops once eight texts in a row would have done with the first
+// level, or once the texts left outweigh the lanes, which then cost more than they spare; returns
+// where it stopped, with allapot Szint::minusz or Szint::nincs for the two, else Szint::elojel.
+template <SzovegSavok L>
+std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t i,
+                           std::size_t n, Szint &allapot, std::uint32_t *ujra, std::size_t &nu) {
+  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
+  const std::size_t i0 = i, nu0 = nu;
+  constexpr unsigned visszaElsoSzintre = 8 / L::egyszerre;
+  unsigned elsoSzintre = 0; // groups in a row that the first level would have settled
+  while (i + L::egyszerre <= n) {
+    const Ertekek<L> e = Ertekel<L, Szint::elojel>(p, sz + i);
+    Tarol<L>(egyl + i, e.v, e.negativ);
+    if (std::uint64_t m = L::Felsobitek(e.rossz); m != 0) {
+      do {
+        const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
+        ujra[nu++] = static_cast<std::uint32_t>(i + l);
+        m &= ~(sav << (l * L::savbitek));
+      } while (m != 0);
+      i += L::egyszerre;
+      // More than two in three left, a few groups' worth of slack aside.
+      if (3 * (nu - nu0) > 2 * (i - i0) + 6 * L::egyszerre) {
+        allapot = Szint::nincs;
+        return i;
+      }
+      elsoSzintre = 0;
+    } else if (i += L::egyszerre; e.eleg != Szint::minusz) {
+      elsoSzintre = 0;
+    } else if (++elsoSzintre == visszaElsoSzintre) {
+      allapot = Szint::minusz;
+      return i;
+    }
+  }
+  allapot = Szint::elojel;
+  return i;
+}
+
+// The same for lanes that give the first level only, or the first two, too few for the whole rule
+// to beat a text at a time (two, say). After a group that the first level does not settle, the
+// second, where the lanes give it; else, or where it leaves too many, the next egyenkent texts one
+// at a time, as a file that needs more tends to need it throughout, then the first level again.
 template <ElsoSzintSavok L>
 void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
   constexpr std::size_t egyenkent = 64;
   std::size_t i = 0;
   Szint allapot = Szint::minusz;
+  std::uint32_t ujra[kotegRekordok];
+  std::size_t nu = 0;
   while (i + db <= n) {
     // The texts read one at a time below leave none of the first level's constants in registers.
     if (allapot == Szint::minusz && (i = ElsoSzinten<L>(p, sz, egyl, i, n)) + db > n)
       break;
-    // The second level, where the lanes give it, in a loop of its own too, for as long as it
-    // settles the texts and the first level would not.
     if constexpr (SzovegSavok<L>) {
-      while (i + db <= n) {
-        allapot = Szinten<L, Szint::elojel>(p, sz + i, egyl + i);
-        if (allapot == Szint::nincs)
-          break;
-        i += db;
-        if (allapot == Szint::minusz)
-          break;
-      }
-      if (allapot != Szint::nincs)
+      i = MasodikSzinten<L>(p, sz, egyl, i, n, allapot, ujra, nu);
+      if (i + db > n || allapot != Szint::nincs)
         continue;
     }
     const std::size_t m = std::min(egyenkent, n - i);
@@ -296,6 +348,8 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
     allapot = Szint::minusz;
   }
   kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
+  for (std::size_t k = 0; k < nu; ++k)
+    egyl[ujra[k]] = kotegolvaso::EgyenlegSzovegbol(p, sz[ujra[k]]);
 }
 
 } // namespace KELMORA_CEL

@@ -74,6 +74,10 @@ struct Szovegek : Muveletek {
   static bool Egyik(M a) { return _mm256_movemask_pd(_mm256_castsi256_pd(a.v)) != 0; }
   static bool Mind(M a) { return _mm256_movemask_pd(_mm256_castsi256_pd(a.v)) == 0xF; }
   static V Valaszt(M m, V a, V b) { return _mm256_blendv_epi8(b, a, m.v); }
+  static M Barmely(V a, V b) {
+    return {_mm256_xor_si256(_mm256_cmpeq_epi64(_mm256_and_si256(a, b), _mm256_setzero_si256()),
+                             _mm256_set1_epi64x(-1))};
+  }
   static V Egyenlo8(V a, char c) { return _mm256_cmpeq_epi8(a, _mm256_set1_epi8(c)); }
   static V Kozott8(V a, char lo, char hi) {
     const V x = _mm256_sub_epi8(a, _mm256_set1_epi8(lo));

@@ -20,7 +20,6 @@ namespace avx512 {
 struct Szovegek : Muveletek {
   using M = __mmask8; // bit l for lane l
   using Muveletek::Es;
-  using Muveletek::Vagy;
   static constexpr std::size_t egyszerre = 8;
   static constexpr M mind = 0xFF;
 
@@ -53,12 +52,12 @@ struct Szovegek : Muveletek {
   static M Egyenlo(V a, V b) { return _mm512_cmpeq_epi64_mask(a, b); }
   static M Nagyobb(V a, V b) { return _mm512_cmpgt_epi64_mask(a, b); }
   static M Es(M m, M n) { return m & n; }
-  static M Vagy(M m, M n) { return m | n; }
   static M Nem(M m) { return static_cast<M>(~m); }
   static bool Egyik(M m) { return m != 0; }
   static bool Mind(M m) { return m == mind; }
   static V Valaszt(M m, V a, V b) { return _mm512_mask_blend_epi64(m, b, a); }
   static V Ellentett(V a, M m) { return _mm512_mask_sub_epi64(a, m, _mm512_setzero_si512(), a); }
+  static M Barmely(V a, V b) { return _mm512_test_epi64_mask(a, b); }
   static V Egyenlo8(V a, char c) {
     return Bajtonkent(_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(c)));
   }

@@ -62,9 +62,12 @@ struct Szovegek : Muveletek {
   static V Jobbra(V a, int n) { return Vissza(U(a) >> n); }
   static M Egyenlo(V a, V b) { return {a == b}; }
   static M Nagyobb(V a, V b) { return {a > b}; }
-  // Some lane, or every lane, all ones: the largest, or the smallest, of its halves is not 0.
+  // Some lane all ones: the largest of its halves is not 0.
   static bool Egyik(M a) { return vmaxvq_u32(vreinterpretq_u32_s64(a.v)) != 0; }
-  static bool Mind(M a) { return vminvq_u32(vreinterpretq_u32_s64(a.v)) != 0; }
+  static M Barmely(V a, V b) { return {vreinterpretq_s64_u64(vtstq_s64(a, b))}; }
+  static V Egyenlo8(V a, char c) {
+    return Vissza(vceqq_u8(B(a), vdupq_n_u8(static_cast<std::uint8_t>(c))));
+  }
   static V Valaszt(M m, V a, V b) { return vbslq_s64(U(m.v), a, b); }
   static V Nagyobb8(V a, char k) {
     return Vissza(vcgtq_u8(B(a), vdupq_n_u8(static_cast<std::uint8_t>(k))));

@@ -76,18 +76,19 @@ concept ElsoSzintSavok = Savok<L> &&
 
 // As far as its second level needs them.
 template <class L>
-concept SzovegSavok = ElsoSzintSavok<L> && requires(typename L::M m) {
-  { L::Mind(m) } -> std::same_as<bool>; // whether m chose every lane
-  { L::Es(m, m) } -> std::same_as<typename L::M>;
-  { L::Vagy(m, m) } -> std::same_as<typename L::M>;
+concept SzovegSavok = ElsoSzintSavok<L> && requires(typename L::V a, char c) {
+  // All ones in the bytes that are c, else 0.
+  { L::Egyenlo8(a, c) } -> std::same_as<typename L::V>;
+  { L::Barmely(a, a) } -> std::same_as<typename L::M>; // the lanes where a & b is not 0
 };
 
 // For all its levels.
 template <class L>
 concept TeljesSzovegSavok = SzovegSavok<L> && requires(typename L::V a, typename L::M m, char c) {
+  { L::Mind(m) } -> std::same_as<bool>; // whether m chose every lane
+  { L::Es(m, m) } -> std::same_as<typename L::M>;
   { L::Nem(m) } -> std::same_as<typename L::M>;
-  // All ones in the bytes that are c, or lie in [c, d] as unsigned bytes; else 0.
-  { L::Egyenlo8(a, c) } -> std::same_as<typename L::V>;
+  // All ones in the bytes that lie in [c, d] as unsigned bytes; else 0.
   { L::Kozott8(a, c, c) } -> std::same_as<typename L::V>;
   { L::Bajtosszeg(a) } -> std::same_as<typename L::V>; // the sum of each lane's bytes
 };
