@@ -111,6 +111,10 @@ struct Jelek {
     return vget_lane_u64(vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(ketszer), 4)), 0);
   }
 
+  // Three places of each mask without a test, not four: here a test costs fewer instructions than
+  // the fourth place does in the words that lack one.
+  static constexpr unsigned feltetlen = 3;
+
   // As kotegolvaso::Kiterit. The mask reversed, the lowest set bit is the highest: its count of
   // leading zeros is its place, and of 0 it is 64, past every place, with no test. The count is
   // one instruction of its own.

@@ -118,7 +118,7 @@ inline void Egyenlegek(Egyesevel, const char *p, const Szakasz *sz, int *egyl, s
 //                                   of sv[i] when it is a rekordVege; 64 * szavak bytes are
 //                                   readable;
 //   Kiterit<feltetlen>(m, alap, ki) as kotegolvaso::Kiterit; it may write up to 16 places past the
-//                                   count;
+//                                   count; a feltetlen of its own, if any, is what Olvas passes;
 //   Parositas, Elemzes              the lanes it pairs records and parses balance texts in
 //                                   (savok.h), or kotegolvaso::Egyesevel for none. The algorithms
 //                                   for its lanes, compiled for its target, are found by their
@@ -184,6 +184,15 @@ std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv
   return kezdet;
 }
 
+// The places of each mask the place lists take without a test: four, as a word holds about
+// seven separators, or the kernel's own feltetlen.
+template <Kotegkernel K> constexpr unsigned Feltetlen() {
+  if constexpr (requires { K::feltetlen; })
+    return K::feltetlen;
+  else
+    return 4;
+}
+
 // Most records have one separator of each kind, in that order. The places of the ';' and those of
 // the line feeds are listed apart, so that record r has its own at place r of each list as long
 // as every record before it is in that form; those are paired without looking at a byte. The
@@ -208,8 +217,8 @@ template <Kotegkernel K> void Olvas(const char *p, std::size_t hossz, Koteg &kot
   std::size_t npv = 0;
   std::size_t nsv = 0;
   for (std::uint32_t i = 0; i < szavak; ++i) {
-    npv += K::template Kiterit<4>(pv[i], 64 * i, pvHelyek + npv);
-    nsv += K::template Kiterit<4>(sv[i], 64 * i, svHelyek + nsv);
+    npv += K::template Kiterit<Feltetlen<K>()>(pv[i], 64 * i, pvHelyek + npv);
+    nsv += K::template Kiterit<Feltetlen<K>()>(sv[i], 64 * i, svHelyek + nsv);
   }
   const std::size_t parok = std::min(npv, nsv);
   // The last record's check reads the next ';', if there is one.
