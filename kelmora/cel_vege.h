@@ -1,9 +1,18 @@
-// Closes the code of the target cel_eleje.h opened. Its last function is the one the kernel table
-// names: the batch reader with this target's kernel Jelek, everything it calls inlined into it.
+// Closes the code of the target cel_eleje.h opened. Its last functions are the ones the kernel
+// table names: the batch reader's passes with this target's kernel Jelek, everything they call
+// inlined into them.
 
 namespace KELMORA_CEL {
 __attribute__((flatten)) inline void Olvas(const char *p, std::size_t hossz, Koteg &k) {
   kotegolvaso::Olvas<Jelek>(p, hossz, k);
+}
+__attribute__((flatten)) inline bool Elsomenet(const char *p, std::size_t hossz,
+                                               const Elomenet &e) {
+  return kotegolvaso::Elsomenet<Jelek>(p, hossz, e);
+}
+__attribute__((flatten)) inline void Elomenetbol(const char *p, std::uint32_t eleje,
+                                                 std::uint32_t vege, const Elomenet &e, Koteg &k) {
+  kotegolvaso::Elomenetbol<Jelek>(p, eleje, vege, e, k);
 }
 } // namespace KELMORA_CEL
 

@@ -39,13 +39,18 @@ const char *Sorvege(const char *p) {
 // Where memory is short, blocks are halved down to this size.
 constexpr std::size_t legkisebbBlokk = 4096;
 
-// Room for a block of blokkmeret bytes and its tartalek. In small pages: a small file touches only
-// the first. Where memory is short, smaller blocks do as well, only more slowly: blokkmeret is
-// halved until the room can be had.
-rendszer::Terulet Puffer(std::size_t &blokkmeret) {
+// Where the first pass of a block of blokk bytes read in place starts, after its tartalek.
+constexpr std::size_t ElomenetHelye(std::size_t blokk) { return (blokk + tartalek + 63) / 64 * 64; }
+
+// Room for a block of blokkmeret bytes and its tartalek, and with elomenet for its first pass. In
+// small pages: a small file touches only the first. Where memory is short, smaller blocks do as
+// well, only more slowly: blokkmeret is halved until the room can be had.
+rendszer::Terulet Puffer(std::size_t &blokkmeret, bool elomenet) {
   for (;;) {
     try {
-      return rendszer::UjTerulet(blokkmeret + tartalek, false);
+      return rendszer::UjTerulet(elomenet ? ElomenetHelye(blokkmeret) + ElomenetMeret(blokkmeret)
+                                          : blokkmeret + tartalek,
+                                 false);
     } catch (const std::bad_alloc &) {
       if (blokkmeret <= legkisebbBlokk)
         throw;
@@ -57,12 +62,15 @@ rendszer::Terulet Puffer(std::size_t &blokkmeret) {
 } // namespace
 
 struct felsorolo::Allapot {
-  rendszer::Terulet puffer;    // a block read in place, then its tartalek
+  rendszer::Terulet puffer;    // a block read in place, then its tartalek, then its first pass
+  const char *blokk = nullptr; // the block's first byte
   const char *eleje = nullptr; // next byte of the block that no reader has taken
   const char *vege = nullptr;  // end of the block's valid bytes
-  bool elfogyott = false;      // x has reported the end of its data
-  bool adatvege = false;       // the batch reader has met an empty identifier
-  bool kezdve = false;         // the first block has been read
+  const Elomenet *elomenet = nullptr; // the block's first pass, if made
+  Elomenet helyben{};                 // the first pass of a block read in place
+  bool elfogyott = false;             // x has reported the end of its data
+  bool adatvege = false;              // the batch reader has met an empty identifier
+  bool kezdve = false;                // the first block has been read
   // A batch's balance texts, and the batch reader's room for the places of its separators.
   std::array<Szakasz, kotegRekordok> szovegek;
   std::array<std::uint32_t, kotegHelyek> helyek;
@@ -70,7 +78,10 @@ struct felsorolo::Allapot {
   Hatterolvaso hatter;
 
   // The next block of be, of meret bytes, read into puffer; be can be sought in when keresheto.
-  Hatterolvaso::Blokk HelybenOlvas(std::istream &be, std::size_t &meret, bool keresheto);
+  // The thread, if started, makes the first pass of the blocks it reads with k.elsomenet; with
+  // elore, this makes the first pass of the block it reads itself.
+  Hatterolvaso::Blokk HelybenOlvas(std::istream &be, std::size_t &meret, bool keresheto,
+                                   const Kernel &k, bool elore);
 };
 
 void felsorolo::AllapotTorlo::operator()(Allapot *a) const { delete a; }
@@ -117,9 +128,19 @@ void felsorolo::KovetkezoKoteg() {
     return;
   }
   Koteg koteg{azonositok.data(), a.szovegek.data(), egyenlegek.data(), a.helyek.data()};
-  kotegolvaso(a.eleje, std::min(static_cast<std::size_t>(a.vege - a.eleje), szegmens), koteg);
-  kotegalap = a.eleje;
-  a.eleje += koteg.olvasva;
+  if (a.elomenet != nullptr) {
+    // A segment that ends at a word of the first pass, but for the block's.
+    const auto eleje = static_cast<std::uint32_t>(a.eleje - a.blokk);
+    const auto vege = std::min(static_cast<std::uint32_t>(a.vege - a.blokk),
+                               static_cast<std::uint32_t>(eleje + szegmens) / 64 * 64);
+    kernel.elomenetbol(a.blokk, eleje, vege, *a.elomenet, koteg);
+    kotegalap = a.blokk;
+  } else {
+    kernel.olvas(a.eleje, std::min(static_cast<std::size_t>(a.vege - a.eleje), szegmens), koteg);
+    kotegalap = a.eleje;
+  }
+  a.eleje = kotegalap + koteg.olvasva;
+  assert(a.eleje <= a.vege);
   a.adatvege = koteg.adatvege;
   kovetkezo = 0;
   kotegdb = koteg.db;
@@ -147,12 +168,14 @@ bool felsorolo::Tolt() {
   if (a.elfogyott)
     return false;
   const Hatterolvaso::Blokk b =
-      a.hatter.Fut() ? a.hatter.Atvesz() : a.HelybenOlvas(x, blokkmeret, szabalyos);
+      a.hatter.Fut() ? a.hatter.Atvesz()
+                     : a.HelybenOlvas(x, blokkmeret, szabalyos, kernel, elomenetHelyben);
   if (b.hiba) {
     a.hatter.Leallit();
     HibasFajl();
   }
-  a.eleje = b.adat;
+  a.blokk = a.eleje = b.adat;
+  a.elomenet = b.elomenet;
   a.vege = b.adat + b.hossz;
   assert(*a.vege == rekordVege);
   a.elfogyott = b.hossz < blokkmeret;
@@ -164,14 +187,19 @@ bool felsorolo::Tolt() {
 // segment on; a smaller one needs no thread, nor does a process on one processor, where the two
 // would only take turns.
 Hatterolvaso::Blokk felsorolo::Allapot::HelybenOlvas(std::istream &be, std::size_t &meret,
-                                                     bool keresheto) {
-  if (!puffer)
-    puffer = Puffer(meret);
-  const Hatterolvaso::Blokk b = Hatterolvaso::Beolvas(be, puffer.get(), meret);
+                                                     bool keresheto, const Kernel &k, bool elore) {
+  if (!puffer) {
+    puffer = Puffer(meret, elore);
+    if (elore)
+      helyben = ElomenetTerulet(puffer.get() + ElomenetHelye(meret), meret);
+  }
+  Hatterolvaso::Blokk b = Hatterolvaso::Beolvas(be, puffer.get(), meret);
+  if (elore && !b.hiba && k.elsomenet(b.adat, b.hossz, helyben))
+    b.elomenet = &helyben;
   if (!kezdve) {
     kezdve = true;
     if (keresheto && meret >= szegmens && b.hossz == meret && !b.hiba && rendszer::TobbProcesszor())
-      hatter.Indit(be, meret);
+      hatter.Indit(be, meret, k.elsomenet);
   }
   return b;
 }

@@ -29,7 +29,8 @@ enum Status { norm = 0, abnorm = 1 };
 // takes the records that end in the next few KiB of a block, finding their separators from a
 // kernel's bit masks; a record that does not end there it hands on to the general reader. The read
 // step hands out the batch one record at a time. A file that can be sought in, as a regular file
-// can, is read a block ahead in a thread of its own (hatterolvaso.h).
+// can, is read a block ahead in a thread of its own (hatterolvaso.h), which also finds each block's
+// separators, the batch reader's first pass, while the block is warm in its cache.
 class felsorolo {
 public:
   void Nyit(std::string fname);
@@ -45,7 +46,10 @@ protected:
   // Bytes are taken from x in blocks of this size; a subclass may shrink it, or pick another of
   // Kernelek(), before the first read step.
   std::size_t blokkmeret = std::size_t{1} << 18;
-  Kotegolvaso kotegolvaso = Kernelek().front().olvas;
+  Kernel kernel = Kernelek().front();
+  // Whether a block read in place has its first pass made at once, as the thread makes it, rather
+  // than batch by batch: for a subclass that tests that reader at any block size.
+  bool elomenetHelyben = false;
   // Whether every read of x returns, as a regular file's do, which Nyit asks of the file by
   // seeking in it: then blocks of a segment or more are read ahead in a thread. A subclass may set
   // it, before the first read step.

@@ -6,15 +6,20 @@
 #include <new>
 #include <system_error>
 
-void Hatterolvaso::Indit(std::istream &be, std::size_t blokk) {
+void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, Elsomenet e) {
   x = &be;
   blokkmeret = blokk;
+  elsomenet = e;
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
-    const std::size_t lepes = blokkmeret + tartalek;
+    // Each block and its tartalek, then its first pass, at a multiple of 64 bytes.
+    const std::size_t blokkTerulet = (blokkmeret + tartalek + 63) / 64 * 64;
+    const std::size_t lepes = blokkTerulet + (ElomenetMeret(blokkmeret) + 63) / 64 * 64;
     terulet = rendszer::UjTerulet(darab * lepes, true);
-    for (std::size_t i = 0; i < darab; ++i)
+    for (std::size_t i = 0; i < darab; ++i) {
       rekeszek[i].adat = terulet.get() + i * lepes;
+      rekeszek[i].elomenet = ElomenetTerulet(rekeszek[i].adat + blokkTerulet, blokkmeret);
+    }
     szal = std::thread(&Hatterolvaso::Blokkonkent, this);
   } catch (const std::bad_alloc &) {
   } catch (const std::system_error &) {
@@ -38,11 +43,14 @@ void Hatterolvaso::Blokkonkent() {
         return;
     }
     const Blokk b = Beolvas(*x, r.adat, blokkmeret);
+    // While the block is warm in this processor's cache.
+    const bool kesz = !b.hiba && elsomenet(r.adat, b.hossz, r.elomenet);
     bool ebreszt = false;
     {
       const std::lock_guard lakat(zar);
       r.hossz = b.hossz;
       r.hiba = b.hiba;
+      r.elomenetKesz = kesz;
       ++teli;
       ebreszt = foVar;
     }
@@ -70,7 +78,7 @@ Hatterolvaso::Blokk Hatterolvaso::Atvesz() {
   const Rekesz &r = rekeszek[kiadando];
   atvett = true;
   kiadando = (kiadando + 1) % darab;
-  return {r.adat, r.hossz, r.hiba};
+  return {r.adat, r.hossz, r.hiba, r.elomenetKesz ? &r.elomenet : nullptr};
 }
 
 Hatterolvaso::Blokk Hatterolvaso::Beolvas(std::istream &be, char *p, std::size_t blokk) noexcept {

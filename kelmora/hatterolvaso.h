@@ -3,6 +3,7 @@
 // with the records of this one. Only for files whose reads always return, as regular files do:
 // stopping waits for the read under way.
 
+#include "koteg.h"
 #include "rendszer.h"
 
 #include <condition_variable>
@@ -17,6 +18,8 @@ public:
     char *adat;        // the block's bytes, then the tartalek bytes of koteg.h
     std::size_t hossz; // below the block size at the end of the data
     bool hiba;         // the read failed
+    // The block's first pass, made by the thread, or none: the reader then makes its own.
+    const Elomenet *elomenet = nullptr;
   };
 
   Hatterolvaso() = default;
@@ -24,10 +27,10 @@ public:
   Hatterolvaso &operator=(const Hatterolvaso &) = delete;
   ~Hatterolvaso() { Leallit(); }
 
-  // Starts reading be in blocks of blokk bytes, each with the tartalek of koteg.h after it. be is
-  // the thread's alone until Leallit. Without the memory for the blocks or a thread, Fut stays
-  // false.
-  void Indit(std::istream &be, std::size_t blokk);
+  // Starts reading be in blocks of blokk bytes, each with the tartalek of koteg.h after it, and
+  // making each block's first pass with elsomenet. be is the thread's alone until Leallit. Without
+  // the memory for the blocks or a thread, Fut stays false.
+  void Indit(std::istream &be, std::size_t blokk, Elsomenet elsomenet);
 
   bool Fut() const { return szal.joinable(); }
 
@@ -64,10 +67,13 @@ private:
     char *adat = nullptr; // the block's first byte
     std::size_t hossz = 0;
     bool hiba = false;
+    Elomenet elomenet{};
+    bool elomenetKesz = false; // the first pass of the block read into it holds
   };
 
   std::istream *x = nullptr;
   std::size_t blokkmeret = 0;
+  Elsomenet elsomenet = nullptr;
   rendszer::Terulet terulet; // the blocks one after another, each with its room
   Rekesz rekeszek[darab];
   std::size_t kiadando = 0; // the next rekesz to hand out

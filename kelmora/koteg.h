@@ -45,9 +45,65 @@ struct Koteg {
 // identifier; the tartalek bytes after them are readable.
 using Kotegolvaso = void (*)(const char *p, std::size_t hossz, Koteg &k);
 
+// The batch reader's first pass over a whole block, which the read-ahead thread makes while the
+// block is warm in its cache: the separators' masks of each word of 64 bytes (bit k of pv[i], of
+// sv[i], set when byte 64 * i + k is an azonositoVege, a rekordVege), the places of each kind
+// before word i (pvElotte[i], svElotte[i], for i up to the words' count), and those places in
+// order. Places are counted from the block's start. The records' places do not depend on where
+// the block's first record starts, which only the main thread knows: pairing them, which does,
+// is left to it.
+struct Elomenet {
+  std::uint64_t *pv;
+  std::uint64_t *sv;
+  std::uint32_t *pvElotte;
+  std::uint32_t *svElotte;
+  std::uint32_t *pvHelyek; // then one above every place (kotegolvaso::hatar)
+  std::uint32_t *svHelyek; // with room for one before, which the reader of a batch writes
+  std::size_t kapacitas;   // places each list may hold
+};
+
+// The first pass of a block of blokk bytes, carved from ElomenetMeret(blokk) bytes at p, aligned
+// to 8. A list holds a place per 16 bytes of the block, as records of customer files take 16 bytes
+// and more, and those of a word of 64 bytes, then 64 more, for the places written past the count
+// and the one above them all: a block with more separators has no first pass, and its batches are
+// read as the main thread's own. So the four blocks of the read-ahead thread and their first
+// passes fit in 2 MiB.
+constexpr std::size_t ElomenetSzavak(std::size_t blokk) { return blokk / 64 + 1; }
+constexpr std::size_t ElomenetKapacitas(std::size_t blokk) { return blokk / 16 + 64; }
+constexpr std::size_t ElomenetMeret(std::size_t blokk) {
+  const std::size_t szavak = ElomenetSzavak(blokk), lista = ElomenetKapacitas(blokk) + 64;
+  return 2 * szavak * 8 + (2 * (szavak + 1) + 2 * lista + 1) * 4;
+}
+inline Elomenet ElomenetTerulet(char *p, std::size_t blokk) {
+  const std::size_t szavak = ElomenetSzavak(blokk), lista = ElomenetKapacitas(blokk) + 64;
+  Elomenet e{};
+  auto *m = reinterpret_cast<std::uint64_t *>(p);
+  e.pv = m;
+  e.sv = m + szavak;
+  auto *h = reinterpret_cast<std::uint32_t *>(m + 2 * szavak);
+  e.pvElotte = h;
+  e.svElotte = e.pvElotte + szavak + 1;
+  e.pvHelyek = e.svElotte + szavak + 1;
+  e.svHelyek = e.pvHelyek + lista + 1;
+  e.kapacitas = ElomenetKapacitas(blokk);
+  return e;
+}
+
+// Makes the first pass over the hossz bytes of the block at p, whose tartalek bytes are readable;
+// false when a list would not hold the places.
+using Elsomenet = bool (*)(const char *p, std::size_t hossz, const Elomenet &e);
+
+// As Kotegolvaso for the bytes of the block at p from eleje up to vege, which is at most szegmens
+// bytes on and, but for the block's end, a multiple of 64, from the block's first pass: the
+// records' stretches and koteg.olvasva are counted from p.
+using KotegolvasoElomenetbol = void (*)(const char *p, std::uint32_t eleje, std::uint32_t vege,
+                                        const Elomenet &e, Koteg &k);
+
 struct Kernel {
   const char *nev;
   Kotegolvaso olvas;
+  Elsomenet elsomenet;
+  KotegolvasoElomenetbol elomenetbol;
 };
 
 // The batch reader built with each kernel this machine can run, the fastest first; the last is the

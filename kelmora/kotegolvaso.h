@@ -193,23 +193,52 @@ template <Kotegkernel K> constexpr unsigned Feltetlen() {
     return 4;
 }
 
-// Most records have one separator of each kind, in that order. The places of the ';' and those of
-// the line feeds are listed apart, so that record r has its own at place r of each list as long
-// as every record before it is in that form; those are paired without looking at a byte. The
-// first record that is not, and the rest of the segment, go to Rendre. The balances follow, all at
+// Pairs the records from the place lists, whose places are counted from p as all below are: npv
+// ';' from pvHelyek, followed by the next or by hatar, and nsv line feeds from svHelyek, preceded
+// by the one before the first record. Most records have one separator of each kind, in that order,
+// so that record r has its own at place r of each list as long as every record before it is in that
+// form; those are paired without looking at a byte. The first record that is not, and the rest up
+// to vege, go to Rendre, by the masks pv and sv of the words from p. The balances follow, all at
 // once.
+template <Kotegkernel K>
+void Parokbol(const char *p, std::uint32_t vege, const std::uint64_t *pv, const std::uint64_t *sv,
+              const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t npv,
+              std::size_t nsv, Koteg &koteg) {
+  const std::size_t parok = std::min(npv, nsv);
+  std::size_t db =
+      Parosit(typename K::Parositas{}, pvHelyek, svHelyek, parok, koteg.azonositok, koteg.szovegek);
+  while (db < parok && Kozos(pvHelyek, svHelyek, db)) {
+    Rekord(pvHelyek, svHelyek, db, koteg.azonositok, koteg.szovegek);
+    ++db;
+  }
+  koteg.db = db;
+  std::uint32_t kezdet = Kezdet(svHelyek, db);
+  if (kezdet < vege)
+    kezdet = Rendre<K>(p, vege, pv, sv, kezdet, koteg);
+  Egyenlegek(typename K::Elemzes{}, p, koteg.szovegek, koteg.egyenlegek, koteg.db);
+  koteg.olvasva = kezdet;
+}
+
+// The masks of the szavak words from p, those of the bytes from hossz on cleared.
+template <Kotegkernel K>
+void Maszkok(const char *p, std::uint32_t hossz, std::uint64_t *pv, std::uint64_t *sv) {
+  const std::uint32_t szavak = (hossz + 63) / 64;
+  K::Maszkok(p, szavak, pv, sv);
+  if (hossz % 64 != 0) {
+    const std::uint64_t bent = (std::uint64_t{1} << (hossz % 64)) - 1;
+    pv[szavak - 1] &= bent;
+    sv[szavak - 1] &= bent;
+  }
+}
+
+// A batch of the hossz bytes from p, both passes at once.
 template <Kotegkernel K> void Olvas(const char *p, std::size_t hossz, Koteg &koteg) {
   assert(hossz <= szegmens);
   const auto h32 = static_cast<std::uint32_t>(hossz);
   const std::uint32_t szavak = (h32 + 63) / 64;
   std::uint64_t pv[szegmens / 64];
   std::uint64_t sv[szegmens / 64];
-  K::Maszkok(p, szavak, pv, sv);
-  if (h32 % 64 != 0) {
-    const std::uint64_t bent = (std::uint64_t{1} << (h32 % 64)) - 1;
-    pv[szavak - 1] &= bent;
-    sv[szavak - 1] &= bent;
-  }
+  Maszkok<K>(p, h32, pv, sv);
   // The line feeds' list has one before the segment, so that every record starts after one.
   koteg.helyek[0] = ~std::uint32_t{0};
   std::uint32_t *const svHelyek = koteg.helyek + 1;
@@ -220,22 +249,50 @@ template <Kotegkernel K> void Olvas(const char *p, std::size_t hossz, Koteg &kot
     npv += K::template Kiterit<Feltetlen<K>()>(pv[i], 64 * i, pvHelyek + npv);
     nsv += K::template Kiterit<Feltetlen<K>()>(sv[i], 64 * i, svHelyek + nsv);
   }
-  const std::size_t parok = std::min(npv, nsv);
   // The last record's check reads the next ';', if there is one.
-  if (npv == parok)
-    pvHelyek[parok] = hatar;
-  std::size_t db =
-      Parosit(typename K::Parositas{}, pvHelyek, svHelyek, parok, koteg.azonositok, koteg.szovegek);
-  while (db < parok && Kozos(pvHelyek, svHelyek, db)) {
-    Rekord(pvHelyek, svHelyek, db, koteg.azonositok, koteg.szovegek);
-    ++db;
-  }
-  koteg.db = db;
-  std::uint32_t kezdet = Kezdet(svHelyek, db);
-  if (kezdet < h32)
-    kezdet = Rendre<K>(p, h32, pv, sv, kezdet, koteg);
-  Egyenlegek(typename K::Elemzes{}, p, koteg.szovegek, koteg.egyenlegek, koteg.db);
-  koteg.olvasva = kezdet;
+  if (npv <= nsv)
+    pvHelyek[npv] = hatar;
+  Parokbol<K>(p, h32, pv, sv, pvHelyek, svHelyek, npv, nsv, koteg);
 }
 
+// The first pass over the hossz bytes of a block at p (Elomenet); false where a list would
+// overflow.
+template <Kotegkernel K> bool Elsomenet(const char *p, std::size_t hossz, const Elomenet &e) {
+  const auto h32 = static_cast<std::uint32_t>(hossz);
+  const std::uint32_t szavak = (h32 + 63) / 64;
+  Maszkok<K>(p, h32, e.pv, e.sv);
+  std::uint32_t npv = 0;
+  std::uint32_t nsv = 0;
+  for (std::uint32_t i = 0; i < szavak; ++i) {
+    e.pvElotte[i] = npv;
+    e.svElotte[i] = nsv;
+    // A word adds 64 places at most.
+    if (std::max(npv, nsv) + 64 > e.kapacitas)
+      return false;
+    npv += K::template Kiterit<Feltetlen<K>()>(e.pv[i], 64 * i, e.pvHelyek + npv);
+    nsv += K::template Kiterit<Feltetlen<K>()>(e.sv[i], 64 * i, e.svHelyek + nsv);
+  }
+  e.pvElotte[szavak] = npv;
+  e.svElotte[szavak] = nsv;
+  e.pvHelyek[npv] = hatar;
+  return true;
+}
+
+// A batch of the block at p from eleje to vege, from its first pass: the places from eleje on.
+template <Kotegkernel K>
+void Elomenetbol(const char *p, std::uint32_t eleje, std::uint32_t vege, const Elomenet &e,
+                 Koteg &koteg) {
+  assert(vege - eleje <= szegmens && eleje < vege);
+  const std::uint32_t w = eleje / 64, vw = (vege + 63) / 64;
+  const std::uint64_t elotte = (std::uint64_t{1} << (eleje % 64)) - 1;
+  const std::uint32_t ipv =
+      e.pvElotte[w] + static_cast<std::uint32_t>(std::popcount(e.pv[w] & elotte));
+  const std::uint32_t isv =
+      e.svElotte[w] + static_cast<std::uint32_t>(std::popcount(e.sv[w] & elotte));
+  // The batch's first record starts at eleje, after the line feed before it; the list's place
+  // before is the main thread's own, as the records before have been handed out.
+  (e.svHelyek + isv)[-1] = eleje - 1;
+  Parokbol<K>(p, vege, e.pv, e.sv, e.pvHelyek + ipv, e.svHelyek + isv, e.pvElotte[vw] - ipv,
+              e.svElotte[vw] - isv, koteg);
+}
 } // namespace kotegolvaso

@@ -260,11 +260,11 @@ class Felsorolo : public testing::TestWithParam<RekordEset> {};
 TEST_P(Felsorolo, RekordokMindenBlokkmeretnelEsKernellel) {
   const SajatMappa mappa;
   const std::string ut = mappa.Fajl("ugyfelek.txt", GetParam().fajl);
-  for (const Kernel &k : Kernelek())
+  for (const Olvaso &o : Olvasok())
     for (std::size_t meret : blokkmeretek) {
-      probafelsorolo t(meret, k.olvas);
+      probafelsorolo t(meret, o);
       t.Nyit(ut);
-      EXPECT_EQ(Mind(t), GetParam().vart) << k.nev << ", block size " << meret;
+      EXPECT_EQ(Mind(t), GetParam().vart) << o << ", block size " << meret;
       t.Zar();
     }
 }
@@ -306,15 +306,15 @@ TEST_P(Ujranyitas, AMasodikFajlAzElejetol) {
   const std::string masodikFajl = Sok("B", 2000);
   const std::string masodik = mappa.Fajl("masodik.txt", masodikFajl);
   const Rekordok vart = Rekordmodell(masodikFajl);
-  for (const Kernel &k : Kernelek())
+  for (const Olvaso &o : Olvasok())
     for (const std::size_t meret : blokkmeretek) {
-      probafelsorolo t(meret, k.olvas);
+      probafelsorolo t(meret, o);
       t.Nyit(elso);
       Mind(t, GetParam().olvasott);
       if (GetParam().zar)
         t.Zar();
       t.Nyit(masodik);
-      EXPECT_EQ(Mind(t), vart) << k.nev << ", block size " << meret;
+      EXPECT_EQ(Mind(t), vart) << o << ", block size " << meret;
       t.Zar();
     }
 }
@@ -409,13 +409,14 @@ TEST(FelsoroloSzal, CsakKereshetoFajltOlvasElore) {
 #endif
 }
 
-// Stopped at a record in each of the first blocks, or at none, while the thread reads ahead: the
-// records up to there are right, and closing, or only destroying, the enumerator stops the thread.
+// Stopped at a record in each of the first blocks, or at none, while the thread reads ahead and
+// makes the blocks' first passes: the records up to there are right, and closing, or only
+// destroying, the enumerator stops the thread.
 TEST(FelsoroloSzal, MegallasBarmelyikBlokkban) {
   constexpr std::size_t blokk = 4096;
   std::string fajl;
   for (int i = 0; fajl.size() < 8 * blokk; ++i)
-    fajl += "U" + std::to_string(i) + ";" + std::to_string(i % 997) + "\n";
+    fajl += "Ugyfel-" + std::to_string(1000000 + i) + ";" + std::to_string(i % 997) + "\n";
   const Rekordok vart = Rekordmodell(fajl);
   const SajatMappa mappa;
   const std::string ut = mappa.Fajl("ugyfelek.txt", fajl);
@@ -433,6 +434,55 @@ TEST(FelsoroloSzal, MegallasBarmelyikBlokkban) {
         t.Zar();
     }
 }
+
+// A block end that the read-ahead thread meets at a place of a record, which it cannot tell from
+// where it starts: the third block starts at byte hely of kozep, after whole records, and more
+// blocks follow. Read with the thread, each kernel, each side of the first pass.
+struct BlokkvegEset {
+  const char *nev;
+  std::string kozep;
+  std::size_t hely;
+};
+
+void PrintTo(const BlokkvegEset &e, std::ostream *os) { *os << e.nev; }
+
+// Records of exactly n >= 20 bytes in all, of 16 bytes and more, so that blocks of them have a
+// first pass.
+std::string Kitoltes(std::size_t n) {
+  std::string s;
+  for (int i = 0; n - s.size() >= 40; ++i)
+    s += "Fxxx" + std::to_string(10000000 + i) + ";" + std::to_string(100 + i % 97) + "\n";
+  return s + "G" + std::string(n - s.size() - 4, 'x') + ";1\n";
+}
+
+const std::vector<BlokkvegEset> blokkvegek = {
+    {"AzonositobanSorvegekKozott", "ab\ncd\n\nef;5\n", 4},
+    {"AzonositobanSorvegUtan", "ab\n\ncd;5\n", 3},
+    {"SorvegUtan", "ab;1\ncd;2\n", 5},
+    {"PontosvesszoElottPontosvesszoNelkuliSorUtan", "xyz\nab;3\n", 6},
+    {"PontosvesszoUtan", "ab;-12\n", 3},
+    {"EgyenlegSzovegben", "ab; -12345\r\n", 7},
+    {"SorvegElott", "ab;7\n", 4},
+};
+
+class Blokkveg : public testing::TestWithParam<BlokkvegEset> {};
+
+TEST_P(Blokkveg, SzalbanMindketOldalon) {
+  constexpr std::size_t blokk = 4096;
+  const std::string fajl =
+      Kitoltes(2 * blokk - GetParam().hely) + GetParam().kozep + Kitoltes(3 * blokk);
+  const Rekordok vart = Rekordmodell(fajl);
+  const SajatMappa mappa;
+  const std::string ut = mappa.Fajl("ugyfelek.txt", fajl);
+  for (const Olvaso &o : Olvasok()) {
+    probafelsorolo t(blokk, o);
+    t.Nyit(ut);
+    EXPECT_EQ(Mind(t), vart) << o;
+    t.Zar();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Felsorolo, Blokkveg, testing::ValuesIn(blokkvegek), EsetNev());
 
 // Random files built from the bytes that matter to the rules, compared with the model.
 TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnelEsKernellel) {
@@ -455,11 +505,10 @@ TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnelEsKernellel) {
         fajl += std::string(std::uniform_int_distribution<std::size_t>(1, 40)(g), 'k');
     }
     const Rekordok vart = Rekordmodell(fajl);
-    for (const Kernel &k : Kernelek())
+    for (const Olvaso &o : Olvasok())
       for (const std::size_t meret : blokkmeretek)
-        ASSERT_EQ(Felsorolva(fajl, meret, k.olvas), vart)
-            << k.nev << ", block size " << meret << ", file:\n"
-            << fajl;
+        ASSERT_EQ(Felsorolva(fajl, meret, o), vart) << o << ", block size " << meret << ", file:\n"
+                                                    << fajl;
   }
 }
 

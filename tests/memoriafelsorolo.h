@@ -5,15 +5,38 @@
 #include "rekordmodell.h"
 
 #include <cstddef>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+// A kernel, and where the batch reader's first pass is made: batch by batch, or for each block at
+// once as the read-ahead thread makes it.
+struct Olvaso {
+  Kernel kernel;
+  bool elomenet = false;
+};
+
+inline std::ostream &operator<<(std::ostream &os, const Olvaso &o) {
+  return os << o.kernel.nev << (o.elomenet ? ", first pass by block" : "");
+}
+
+// Every kernel this machine runs, both ways.
+inline std::vector<Olvaso> Olvasok() {
+  std::vector<Olvaso> o;
+  for (const Kernel &k : Kernelek())
+    for (const bool elomenet : {false, true})
+      o.push_back({k, elomenet});
+  return o;
+}
 
 // Reads in blocks of the given size, with the given kernel, from a file or a stream buffer.
 class probafelsorolo : public felsorolo {
 public:
-  explicit probafelsorolo(std::size_t meret, Kotegolvaso k = Kernelek().front().olvas) {
+  explicit probafelsorolo(std::size_t meret, const Olvaso &o = {Kernelek().front()}) {
     blokkmeret = meret;
-    kotegolvaso = k;
+    kernel = o.kernel;
+    elomenetHelyben = o.elomenet;
   }
   // The stream buffer is read as a regular file is, a block ahead in a thread, when szalban.
   void Forras(std::streambuf *b, bool szalban = false) {
@@ -32,9 +55,9 @@ inline Rekordok Mind(felsorolo &t, std::size_t n = ~std::size_t{0}) {
   return r;
 }
 
-inline Rekordok Felsorolva(const std::string &fajl, std::size_t blokkmeret, Kotegolvaso k) {
+inline Rekordok Felsorolva(const std::string &fajl, std::size_t blokkmeret, const Olvaso &o) {
   std::stringbuf forras(fajl);
-  probafelsorolo t(blokkmeret, k);
+  probafelsorolo t(blokkmeret, o);
   t.Forras(&forras);
   return Mind(t);
 }
