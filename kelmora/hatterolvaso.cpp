@@ -43,19 +43,25 @@ void Hatterolvaso::Blokkonkent() {
         return;
     }
     const Blokk b = Beolvas(*x, r.adat, blokkmeret);
-    // While the block is warm in this processor's cache.
-    const bool kesz = !b.hiba && elsomenet(r.adat, b.hossz, r.elomenet);
     bool ebreszt = false;
     {
       const std::lock_guard lakat(zar);
       r.hossz = b.hossz;
       r.hiba = b.hiba;
-      r.elomenetKesz = kesz;
+      r.elomenetKesz = false;
+      r.kiadva = false;
       ++teli;
       ebreszt = foVar;
     }
-    if (ebreszt)
+    if (ebreszt) {
+      // The main thread waits for this block: it makes its first pass itself.
       olvasott.notify_one();
+    } else if (!b.hiba && elsomenet(r.adat, b.hossz, r.elomenet)) {
+      // While the block is warm in this processor's cache, and the main thread has not taken it
+      // meanwhile: then it has made its own, and never reads this one.
+      const std::lock_guard lakat(zar);
+      r.elomenetKesz = !r.kiadva;
+    }
     if (b.hiba || b.hossz < blokkmeret)
       return;
   }
@@ -75,7 +81,8 @@ Hatterolvaso::Blokk Hatterolvaso::Atvesz() {
   foVar = true;
   olvasott.wait(lakat, [&] { return teli != 0; });
   foVar = false;
-  const Rekesz &r = rekeszek[kiadando];
+  Rekesz &r = rekeszek[kiadando];
+  r.kiadva = true;
   atvett = true;
   kiadando = (kiadando + 1) % darab;
   return {r.adat, r.hossz, r.hiba, r.elomenetKesz ? &r.elomenet : nullptr};

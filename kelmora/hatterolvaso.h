@@ -55,6 +55,9 @@ private:
   //     (from kiadando before it has taken one): read, and not given back; it gives the one it
   //     took back by taking the next;
   //   - the thread owns the others: it reads into them in ring order, then adds one to teli;
+  //   - a block's first pass is made by the thread after the block is read, unless the main thread
+  //     waits for it then; the main thread reads it only when elomenetKesz was set as it took the
+  //     block, which the thread sets, once the pass is made, only while the block is not kiadva;
   //   - the stream is the thread's from Indit to Leallit.
   // Once the ring is full, the thread goes on only when half of it has been given back, so that
   // one wake-up, which costs the main thread a system call and the other processor an interrupt,
@@ -68,7 +71,8 @@ private:
     std::size_t hossz = 0;
     bool hiba = false;
     Elomenet elomenet{};
-    bool elomenetKesz = false; // the first pass of the block read into it holds
+    bool elomenetKesz = false; // the first pass of the block read into it is made
+    bool kiadva = false;       // the main thread has taken the block
   };
 
   std::istream *x = nullptr;
