@@ -150,20 +150,6 @@ template <ElsoSzintSavok L, Szint S> Szint Szinten(const char *p, const Szakasz 
   return e.eleg;
 }
 
-// egyl[l] = the balance of text sz[l], one at a time, for each lane l where a byte of rossz has its
-// top bit set; returns how many.
-template <ElsoSzintSavok L>
-unsigned Egyenkent(const char *p, const Szakasz *sz, int *egyl, typename L::V rossz) {
-  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
-  unsigned db = 0;
-  for (std::uint64_t m = L::Felsobitek(rossz); m != 0; ++db) {
-    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
-    egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
-    m &= ~(sav << (l * L::savbitek));
-  }
-  return db;
-}
-
 // The balances of the texts sz[0] to sz[L::egyszerre - 1] by the whole rule, where the white space
 // and sign take 7 bytes at most and, with the digits, 15, whatever follows them. Returns
 // Szint::teljesMinuszra where the first level would have settled the texts, else Szint::teljes.
@@ -217,7 +203,12 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
                         L::Nem(L::Nagyobb(L::Hosszak(sz), L::Osszeg(vege, L::Egy(1)))));
   const Szint szint = L::Mind(elso0) ? Szint::teljesMinuszra : Szint::teljes;
   Tarol<L>(egyl, v, negativ);
-  Egyenkent<L>(p, sz, egyl, rossz);
+  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
+  for (std::uint64_t m = L::Felsobitek(rossz); m != 0;) {
+    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
+    egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
+    m &= ~(sav << (l * L::savbitek));
+  }
   return szint;
 }
 
