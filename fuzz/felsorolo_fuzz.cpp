@@ -1,5 +1,6 @@
-// The customer file enumerator over arbitrary bytes, with every kernel, against the literal model
-// of the rules. The first byte picks a small block size, so that records meet block ends.
+// The customer file enumerator over arbitrary bytes, with every kernel, its first pass batch by
+// batch or by block, against the literal model of the rules. The first byte picks a small block
+// size, so that records meet block ends.
 #include "memoriafelsorolo.h"
 
 #include <cstdint>
@@ -13,9 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *adat, std::size_t mere
   const std::string fajl(reinterpret_cast<const char *>(adat) + 1, meret - 1);
   const Rekordok vart = Rekordmodell(fajl);
   // A block larger than the file meets no block end at all.
-  for (const Kernel &k : Kernelek())
-    if (Felsorolva(fajl, blokk, k.olvas) != vart ||
-        Felsorolva(fajl, fajl.size() + 1, k.olvas) != vart)
+  for (const Olvaso &o : Olvasok())
+    if (Felsorolva(fajl, blokk, o) != vart || Felsorolva(fajl, fajl.size() + 1, o) != vart)
       std::abort();
   return 0;
 }
