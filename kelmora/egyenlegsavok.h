@@ -150,6 +150,16 @@ template <ElsoSzintSavok L, Szint S> Szint Szinten(const char *p, const Szakasz 
   return e.eleg;
 }
 
+// f(l) for each lane l whose bits in m, a word of L::Felsobitek, are not all clear.
+template <ElsoSzintSavok L, class F> void Savonkent(std::uint64_t m, F f) {
+  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
+  while (m != 0) {
+    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
+    f(l);
+    m &= ~(sav << (l * L::savbitek));
+  }
+}
+
 // The balances of the texts sz[0] to sz[L::egyszerre - 1] by the whole rule, where the white space
 // and sign take 7 bytes at most and, with the digits, 15, whatever follows them. Returns
 // Szint::teljesMinuszra where the first level would have settled the texts, else Szint::teljes.
@@ -203,12 +213,8 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
                         L::Nem(L::Nagyobb(L::Hosszak(sz), L::Osszeg(vege, L::Egy(1)))));
   const Szint szint = L::Mind(elso0) ? Szint::teljesMinuszra : Szint::teljes;
   Tarol<L>(egyl, v, negativ);
-  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
-  for (std::uint64_t m = L::Felsobitek(rossz); m != 0;) {
-    const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
-    egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]);
-    m &= ~(sav << (l * L::savbitek));
-  }
+  Savonkent<L>(L::Felsobitek(rossz),
+               [&](std::size_t l) { egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]); });
   return szint;
 }
 
@@ -281,19 +287,14 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
 template <SzovegSavok L>
 std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t i,
                            std::size_t n, Szint &allapot, std::uint32_t *ujra, std::size_t &nu) {
-  constexpr std::uint64_t sav = ~std::uint64_t{0} >> (64 - L::savbitek);
   const std::size_t i0 = i, nu0 = nu;
   constexpr unsigned visszaElsoSzintre = 8 / L::egyszerre;
   unsigned elsoSzintre = 0; // groups in a row that the first level would have settled
   while (i + L::egyszerre <= n) {
     const Ertekek<L> e = Ertekel<L, Szint::elojel>(p, sz + i);
     Tarol<L>(egyl + i, e.v, e.negativ);
-    if (std::uint64_t m = L::Felsobitek(e.rossz); m != 0) {
-      do {
-        const auto l = static_cast<std::size_t>(std::countr_zero(m)) / L::savbitek;
-        ujra[nu++] = static_cast<std::uint32_t>(i + l);
-        m &= ~(sav << (l * L::savbitek));
-      } while (m != 0);
+    if (const std::uint64_t m = L::Felsobitek(e.rossz); m != 0) {
+      Savonkent<L>(m, [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
       i += L::egyszerre;
       // More than two in three left, a few groups' worth of slack aside.
       if (3 * (nu - nu0) > 2 * (i - i0) + 6 * L::egyszerre) {

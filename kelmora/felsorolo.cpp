@@ -39,9 +39,6 @@ const char *Sorvege(const char *p) {
 // Where memory is short, blocks are halved down to this size.
 constexpr std::size_t legkisebbBlokk = 4096;
 
-// Where the first pass of a block of blokk bytes read in place starts, after its tartalek.
-constexpr std::size_t ElomenetHelye(std::size_t blokk) { return (blokk + tartalek + 63) / 64 * 64; }
-
 // Room for a block of blokkmeret bytes and its tartalek, and with elomenet for its first pass. In
 // small pages: a small file touches only the first. Where memory is short, smaller blocks do as
 // well, only more slowly: blokkmeret is halved until the room can be had.
@@ -78,10 +75,10 @@ struct felsorolo::Allapot {
   Hatterolvaso hatter;
 
   // The next block of be, of meret bytes, read into puffer; be can be sought in when keresheto.
-  // The thread, if started, makes the first pass of the blocks it reads with k.elsomenet; with
+  // The thread, if started, makes the first pass of the blocks it reads with elsomenet; with
   // elore, this makes the first pass of the block it reads itself.
   Hatterolvaso::Blokk HelybenOlvas(std::istream &be, std::size_t &meret, bool keresheto,
-                                   const Kernel &k, bool elore);
+                                   Elsomenet elsomenet, bool elore);
 };
 
 void felsorolo::AllapotTorlo::operator()(Allapot *a) const { delete a; }
@@ -169,7 +166,7 @@ bool felsorolo::Tolt() {
     return false;
   const Hatterolvaso::Blokk b =
       a.hatter.Fut() ? a.hatter.Atvesz()
-                     : a.HelybenOlvas(x, blokkmeret, szabalyos, kernel, elomenetHelyben);
+                     : a.HelybenOlvas(x, blokkmeret, szabalyos, kernel.elsomenet, elomenetHelyben);
   if (b.hiba) {
     a.hatter.Leallit();
     HibasFajl();
@@ -187,19 +184,20 @@ bool felsorolo::Tolt() {
 // segment on; a smaller one needs no thread, nor does a process on one processor, where the two
 // would only take turns.
 Hatterolvaso::Blokk felsorolo::Allapot::HelybenOlvas(std::istream &be, std::size_t &meret,
-                                                     bool keresheto, const Kernel &k, bool elore) {
+                                                     bool keresheto, Elsomenet elsomenet,
+                                                     bool elore) {
   if (!puffer) {
     puffer = Puffer(meret, elore);
     if (elore)
       helyben = ElomenetTerulet(puffer.get() + ElomenetHelye(meret), meret);
   }
   Hatterolvaso::Blokk b = Hatterolvaso::Beolvas(be, puffer.get(), meret);
-  if (elore && !b.hiba && k.elsomenet(b.adat, b.hossz, helyben))
+  if (elore && !b.hiba && elsomenet(b.adat, b.hossz, helyben))
     b.elomenet = &helyben;
   if (!kezdve) {
     kezdve = true;
     if (keresheto && meret >= szegmens && b.hossz == meret && !b.hiba && rendszer::TobbProcesszor())
-      hatter.Indit(be, meret, k.elsomenet);
+      hatter.Indit(be, meret, elsomenet);
   }
   return b;
 }

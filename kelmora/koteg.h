@@ -74,6 +74,9 @@ constexpr std::size_t ElomenetMeret(std::size_t blokk) {
   const std::size_t szavak = ElomenetSzavak(blokk), lista = ElomenetKapacitas(blokk) + 64;
   return 2 * szavak * 8 + (2 * (szavak + 1) + 2 * lista + 1) * 4;
 }
+// Where the first pass of a block of blokk bytes starts in a piece that holds the block, its
+// tartalek, then the first pass: at a multiple of 64 bytes.
+constexpr std::size_t ElomenetHelye(std::size_t blokk) { return (blokk + tartalek + 63) / 64 * 64; }
 inline Elomenet ElomenetTerulet(char *p, std::size_t blokk) {
   const std::size_t szavak = ElomenetSzavak(blokk), lista = ElomenetKapacitas(blokk) + 64;
   Elomenet e{};
