@@ -377,11 +377,12 @@ TEST(FelsoroloHiba, NulBajtosNevNemNevezFajlt) {
       testing::ExitedWithCode(1), "^Hibas fajl\n$");
 }
 
+// The directory is made outside the child, which exits without removing what it made.
 TEST(FelsoroloHiba, NemNyithatoFajl) {
+  const SajatMappa mappa;
   EXPECT_EXIT(
       {
         felsorolo t;
-        const SajatMappa mappa;
         t.Nyit((mappa.Ut() / "nincs.txt").string());
       },
       testing::ExitedWithCode(1), "^Hibas fajl\n$");
