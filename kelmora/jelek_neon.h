@@ -32,7 +32,7 @@ struct Helyek : HelyMuveletek<Helyek> {
 static_assert(HelySavok<Helyek>);
 
 // The balance parse's lanes: two texts. A shift by a vector takes a signed count from the low byte
-// of each lane, and a negative one shifts the other way: counts of 64 and more are made to give 0.
+// of each lane, and a negative one shifts the other way; from 64 on, either way, it gives 0.
 struct Szovegek : Muveletek {
   using M = Valasztas<Szovegek>;
   static constexpr std::size_t egyszerre = 2;
@@ -52,12 +52,14 @@ struct Szovegek : Muveletek {
     elso = Vissza(vzip1q_u64(a, b));
     masodik = Vissza(vzip2q_u64(a, b));
   }
-  // The lanes where n, unsigned, is below 64.
-  static uint64x2_t Alatta64(V n) { return vcltq_u64(U(n), vdupq_n_u64(64)); }
-  static V Balra(V a, V n) { return Vissza(vandq_u64(vshlq_u64(U(a), n), Alatta64(n))); }
-  static V Jobbra(V a, V n) {
-    return Vissza(vandq_u64(vshlq_u64(U(a), vnegq_s64(n)), Alatta64(n)));
+  // A count from its low 32 bits, at most 64, as a shift takes it: counts are lengths in bits,
+  // far within 2^31 either side of 0, so that these bits, unsigned, are 64 or more just where the
+  // count is, negative counts too.
+  static int64x2_t Legfeljebb64(V n) {
+    return vreinterpretq_s64_u32(vminq_u32(vreinterpretq_u32_s64(n), vdupq_n_u32(64)));
   }
+  static V Balra(V a, V n) { return Vissza(vshlq_u64(U(a), Legfeljebb64(n))); }
+  static V Jobbra(V a, V n) { return Vissza(vshlq_u64(U(a), vnegq_s64(Legfeljebb64(n)))); }
   static V Balra(V a, int n) { return Vissza(U(a) << n); }
   static V Jobbra(V a, int n) { return Vissza(U(a) >> n); }
   static M Egyenlo(V a, V b) { return {a == b}; }
@@ -79,19 +81,11 @@ struct Szovegek : Muveletek {
     const uint8x16_t felso = vcltzq_s8(vreinterpretq_s8_s64(a));
     return vget_lane_u64(vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(felso), 4)), 0);
   }
-  // The low part times k plus the high part is the whole times k, less the high part times
-  // 2^8 * k - 1, or 2^16 * k - 1: a product and a product taken off, where k is the low part of s.
-  static V Osszevon8(V a, V s) {
-    const uint16x8_t x = vreinterpretq_u16_s64(a),
-                     k = vandq_u16(vreinterpretq_u16_s64(s), vdupq_n_u16(0xFF));
-    return vreinterpretq_s64_u16(vmlsq_u16(vmulq_u16(x, k), vshrq_n_u16(x, 8),
-                                           vsubq_u16(vshlq_n_u16(k, 8), vdupq_n_u16(1))));
-  }
+  // Each byte, or 16 bits, times its part of s, then each pair added by a widening pairwise add.
+  static V Osszevon8(V a, V s) { return vreinterpretq_s64_u16(vpaddlq_u8(vmulq_u8(B(a), B(s)))); }
   static V Osszevon16(V a, V s) {
-    const uint32x4_t x = vreinterpretq_u32_s64(a),
-                     k = vandq_u32(vreinterpretq_u32_s64(s), vdupq_n_u32(0xFFFF));
-    return vreinterpretq_s64_u32(vmlsq_u32(vmulq_u32(x, k), vshrq_n_u32(x, 16),
-                                           vsubq_u32(vshlq_n_u32(k, 16), vdupq_n_u32(1))));
+    return vreinterpretq_s64_u32(
+        vpaddlq_u16(vmulq_u16(vreinterpretq_u16_s64(a), vreinterpretq_u16_s64(s))));
   }
   static V Szoroz(V a, std::uint32_t k) { return Vissza(vmull_n_u32(vmovn_u64(U(a)), k)); }
   static void Kiir(int *ki, V a) { vst1_s32(ki, vmovn_s64(a)); }
