@@ -1,7 +1,7 @@
 #pragma once
 // The NEON kernel (arm64, Advanced SIMD, which every arm64 processor has): 64 bytes at a time for
-// the masks, records paired four at a time, balance texts parsed two at a time at the first two
-// levels: at the whole rule, two lanes lose to one text at a time.
+// the masks, records paired four at a time, balance texts parsed four at a time at the first two
+// levels: at the whole rule, its lanes lose to one text at a time.
 // NEON has no byte movemask: masks come from narrowing shifts. Little-endian only, as jelek.cpp
 // chooses it.
 
@@ -31,64 +31,118 @@ struct Helyek : HelyMuveletek<Helyek> {
 };
 static_assert(HelySavok<Helyek>);
 
-// The balance parse's lanes: two texts. A shift by a vector takes a signed count from the low byte
-// of each lane, and a negative one shifts the other way; from 64 on, either way, it gives 0.
-struct Szovegek : Muveletek {
-  using M = Valasztas<Szovegek>;
-  static constexpr std::size_t egyszerre = 2;
+// The balance parse's lanes: four texts, two in each of two vectors, so that what a group costs
+// besides its lanes (the loads of its places, the tests, the loop) is paid once for four.
+struct Negy {
+  int64x2_t a, b; // lanes 0 and 1, lanes 2 and 3
+};
 
-  static uint64x2_t U(V a) { return vreinterpretq_u64_s64(a); }
-  static uint8x16_t B(V a) { return vreinterpretq_u8_s64(a); }
-  static V Vissza(uint64x2_t a) { return vreinterpretq_s64_u64(a); }
-  static V Vissza(uint8x16_t a) { return vreinterpretq_s64_u8(a); }
+// A shift by a vector takes a signed count from the low byte of each lane, and a negative one
+// shifts the other way; from 64 on, either way, it gives 0.
+struct Szovegek {
+  using V = Negy;
+  using M = Valasztas<Szovegek>;
+  static constexpr std::size_t egyszerre = 4;
+
+  static uint64x2_t U(int64x2_t a) { return vreinterpretq_u64_s64(a); }
+  static uint8x16_t B(int64x2_t a) { return vreinterpretq_u8_s64(a); }
+  static int64x2_t Vissza(uint64x2_t a) { return vreinterpretq_s64_u64(a); }
+  static int64x2_t Vissza(uint8x16_t a) { return vreinterpretq_s64_u8(a); }
+
+  static V Egy(std::uint64_t x) {
+    const int64x2_t v = vdupq_n_s64(static_cast<std::int64_t>(x));
+    return {v, v};
+  }
+  static V Es(V x, V y) { return {vandq_s64(x.a, y.a), vandq_s64(x.b, y.b)}; }
+  static V Vagy(V x, V y) { return {vorrq_s64(x.a, y.a), vorrq_s64(x.b, y.b)}; }
+  static V Kizaro(V x, V y) { return {veorq_s64(x.a, y.a), veorq_s64(x.b, y.b)}; }
+  static V EsNem(V x, V y) { return {vbicq_s64(x.a, y.a), vbicq_s64(x.b, y.b)}; }
+  static V Osszeg(V x, V y) { return {vaddq_s64(x.a, y.a), vaddq_s64(x.b, y.b)}; }
+  static V Kulonbseg(V x, V y) { return {vsubq_s64(x.a, y.a), vsubq_s64(x.b, y.b)}; }
+  // -x in the lanes of m, else x: with all ones, x ^ m is ~x = -x - 1.
+  static V Ellentett(V x, M m) { return Kulonbseg(Kizaro(x, m.v), m.v); }
 
   // A Szakasz is its start, then its length: the length is the high half of its 64 bits.
-  static V Hosszak(const Szakasz *sz) {
+  static int64x2_t Hossz2(const Szakasz *sz) {
     return Vissza(vshrq_n_u64(vreinterpretq_u64_u8(Betolt(sz)), 32));
   }
-  static void Szavak(const char *p, const Szakasz *sz, V &elso, V &masodik) {
+  static V Hosszak(const Szakasz *sz) { return {Hossz2(sz), Hossz2(sz + 2)}; }
+  static void Szavak2(const char *p, const Szakasz *sz, int64x2_t &elso, int64x2_t &masodik) {
     const uint64x2_t a = vreinterpretq_u64_u8(Betolt(p + sz[0].eleje)),
                      b = vreinterpretq_u64_u8(Betolt(p + sz[1].eleje));
     elso = Vissza(vzip1q_u64(a, b));
     masodik = Vissza(vzip2q_u64(a, b));
   }
+  static void Szavak(const char *p, const Szakasz *sz, V &elso, V &masodik) {
+    Szavak2(p, sz, elso.a, masodik.a);
+    Szavak2(p, sz + 2, elso.b, masodik.b);
+  }
+
   // A count from its low 32 bits, at most 64, as a shift takes it: counts are lengths in bits,
   // far within 2^31 either side of 0, so that these bits, unsigned, are 64 or more just where the
   // count is, negative counts too.
-  static int64x2_t Legfeljebb64(V n) {
+  static int64x2_t Legfeljebb64(int64x2_t n) {
     return vreinterpretq_s64_u32(vminq_u32(vreinterpretq_u32_s64(n), vdupq_n_u32(64)));
   }
-  static V Balra(V a, V n) { return Vissza(vshlq_u64(U(a), Legfeljebb64(n))); }
-  static V Jobbra(V a, V n) { return Vissza(vshlq_u64(U(a), vnegq_s64(Legfeljebb64(n)))); }
-  static V Balra(V a, int n) { return Vissza(U(a) << n); }
-  static V Jobbra(V a, int n) { return Vissza(U(a) >> n); }
-  static M Egyenlo(V a, V b) { return {a == b}; }
-  static M Nagyobb(V a, V b) { return {a > b}; }
-  // Some lane all ones: the largest of its halves is not 0.
-  static bool Egyik(M a) { return vmaxvq_u32(vreinterpretq_u32_s64(a.v)) != 0; }
-  static M Barmely(V a, V b) { return {vreinterpretq_s64_u64(vtstq_s64(a, b))}; }
-  static V Egyenlo8(V a, char c) {
-    return Vissza(vceqq_u8(B(a), vdupq_n_u8(static_cast<std::uint8_t>(c))));
+  static int64x2_t Balra2(int64x2_t a, int64x2_t n) {
+    return Vissza(vshlq_u64(U(a), Legfeljebb64(n)));
   }
-  static V Valaszt(M m, V a, V b) { return vbslq_s64(U(m.v), a, b); }
-  static V Nagyobb8(V a, char k) {
-    return Vissza(vcgtq_u8(B(a), vdupq_n_u8(static_cast<std::uint8_t>(k))));
+  static int64x2_t Jobbra2(int64x2_t a, int64x2_t n) {
+    return Vissza(vshlq_u64(U(a), vnegq_s64(Legfeljebb64(n))));
   }
-  // Bits 4 * j to 4 * j + 3 are the top bit of byte j: each 16 bits, shifted right by 4 and
-  // narrowed to 8, keep the high half of the low byte and the low half of the high one.
-  static constexpr unsigned savbitek = 32;
-  static std::uint64_t Felsobitek(V a) {
-    const uint8x16_t felso = vcltzq_s8(vreinterpretq_s8_s64(a));
-    return vget_lane_u64(vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(felso), 4)), 0);
+  static V Balra(V x, V n) { return {Balra2(x.a, n.a), Balra2(x.b, n.b)}; }
+  static V Jobbra(V x, V n) { return {Jobbra2(x.a, n.a), Jobbra2(x.b, n.b)}; }
+  static V Balra(V x, int n) { return {Vissza(U(x.a) << n), Vissza(U(x.b) << n)}; }
+  static V Jobbra(V x, int n) { return {Vissza(U(x.a) >> n), Vissza(U(x.b) >> n)}; }
+
+  static M Egyenlo(V x, V y) {
+    return {{Vissza(vceqq_s64(x.a, y.a)), Vissza(vceqq_s64(x.b, y.b))}};
   }
+  static M Nagyobb(V x, V y) {
+    return {{Vissza(vcgtq_s64(x.a, y.a)), Vissza(vcgtq_s64(x.b, y.b))}};
+  }
+  static M Barmely(V x, V y) {
+    return {{Vissza(vtstq_s64(x.a, y.a)), Vissza(vtstq_s64(x.b, y.b))}};
+  }
+  // Some lane all ones: the largest of the halves of either vector is not 0.
+  static bool Egyik(M m) { return vmaxvq_u32(vreinterpretq_u32_s64(vorrq_s64(m.v.a, m.v.b))) != 0; }
+  static V Valaszt(M m, V x, V y) {
+    return {vbslq_s64(U(m.v.a), x.a, y.a), vbslq_s64(U(m.v.b), x.b, y.b)};
+  }
+
+  static V Egyenlo8(V x, char c) {
+    const uint8x16_t k = vdupq_n_u8(static_cast<std::uint8_t>(c));
+    return {Vissza(vceqq_u8(B(x.a), k)), Vissza(vceqq_u8(B(x.b), k))};
+  }
+  static V Nagyobb8(V x, char c) {
+    const uint8x16_t k = vdupq_n_u8(static_cast<std::uint8_t>(c));
+    return {Vissza(vcgtq_u8(B(x.a), k)), Vissza(vcgtq_u8(B(x.b), k))};
+  }
+  // Bits 16 * l to 16 * l + 15 are lane l's: the bytes with their top bit set become all ones,
+  // and each lane is narrowed twice, saturated, to 16 bits, which are then 0 only where the lane
+  // was.
+  static constexpr unsigned savbitek = 16;
+  static std::uint64_t Felsobitek(V x) {
+    const uint64x2_t a = vreinterpretq_u64_u8(vcltzq_s8(vreinterpretq_s8_s64(x.a))),
+                     b = vreinterpretq_u64_u8(vcltzq_s8(vreinterpretq_s8_s64(x.b)));
+    const uint32x4_t negy = vqmovn_high_u64(vqmovn_u64(a), b);
+    return vget_lane_u64(vreinterpret_u64_u16(vqmovn_u32(negy)), 0);
+  }
+
   // Each byte, or 16 bits, times its part of s, then each pair added by a widening pairwise add.
-  static V Osszevon8(V a, V s) { return vreinterpretq_s64_u16(vpaddlq_u8(vmulq_u8(B(a), B(s)))); }
-  static V Osszevon16(V a, V s) {
+  static int64x2_t Osszevon8(int64x2_t a, int64x2_t s) {
+    return vreinterpretq_s64_u16(vpaddlq_u8(vmulq_u8(B(a), B(s))));
+  }
+  static int64x2_t Osszevon16(int64x2_t a, int64x2_t s) {
     return vreinterpretq_s64_u32(
         vpaddlq_u16(vmulq_u16(vreinterpretq_u16_s64(a), vreinterpretq_u16_s64(s))));
   }
-  static V Szoroz(V a, std::uint32_t k) { return Vissza(vmull_n_u32(vmovn_u64(U(a)), k)); }
-  static void Kiir(int *ki, V a) { vst1_s32(ki, vmovn_s64(a)); }
+  static V Osszevon8(V x, V s) { return {Osszevon8(x.a, s.a), Osszevon8(x.b, s.b)}; }
+  static V Osszevon16(V x, V s) { return {Osszevon16(x.a, s.a), Osszevon16(x.b, s.b)}; }
+  static V Szoroz(V x, std::uint32_t k) {
+    return {Vissza(vmull_n_u32(vmovn_u64(U(x.a)), k)), Vissza(vmull_n_u32(vmovn_u64(U(x.b)), k))};
+  }
+  static void Kiir(int *ki, V x) { vst1q_s32(ki, vcombine_s32(vmovn_s64(x.a), vmovn_s64(x.b))); }
 };
 static_assert(SzovegSavok<Szovegek> && !TeljesSzovegSavok<Szovegek>);
 
