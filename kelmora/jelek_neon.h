@@ -17,30 +17,48 @@ namespace neon {
 
 inline uint8x16_t Betolt(const void *q) { return vld1q_u8(static_cast<const std::uint8_t *>(q)); }
 
-// The pairing's lanes: four places.
-struct Helyek : HelyMuveletek<Helyek> {
-  static constexpr std::size_t egyszerre = 4;
+// Lanes in two vectors, as many as both hold, so that what a group costs besides its lanes (the
+// loads of its places, the tests, the loop) is paid once for twice the lanes.
+template <class T> struct Par {
+  T a, b; // the lower lanes, the upper
+};
+
+// The pairing's lanes: eight places.
+struct Helyek {
+  using V = Par<int32x4_t>;
+  using M = Valasztas<Helyek>;
+  static constexpr std::size_t egyszerre = 8;
+  static V Betolt(const std::uint32_t *q) {
+    const int32x4x2_t v = vld1q_s32_x2(reinterpret_cast<const std::int32_t *>(q));
+    return {v.val[0], v.val[1]};
+  }
+  static V Egy(std::uint32_t x) {
+    const int32x4_t v = vdupq_n_s32(static_cast<std::int32_t>(x));
+    return {v, v};
+  }
+  static V Osszeg(V x, V y) { return {vaddq_s32(x.a, y.a), vaddq_s32(x.b, y.b)}; }
+  static V Kulonbseg(V x, V y) { return {vsubq_s32(x.a, y.a), vsubq_s32(x.b, y.b)}; }
+  static M Nagyobb(V x, V y) {
+    return {
+        {vreinterpretq_s32_u32(vcgtq_s32(x.a, y.a)), vreinterpretq_s32_u32(vcgtq_s32(x.b, y.b))}};
+  }
+  static M Es(M x, M y) { return {{vandq_s32(x.v.a, y.v.a), vandq_s32(x.v.b, y.v.b)}}; }
   // Every lane all ones: then the smallest is not 0.
-  static bool Mind(M a) { return vminvq_u32(vreinterpretq_u32_s32(a.v)) != 0; }
-  // Writes the four stretches with starts e and lengths h to ki: a store of two vectors
+  static bool Mind(M m) { return vminvq_u32(vreinterpretq_u32_s32(vandq_s32(m.v.a, m.v.b))) != 0; }
+  // Writes the eight stretches with starts e and lengths h to ki: a store of two vectors
   // interleaves them.
   static void Szakaszok(Szakasz *ki, V e, V h) {
-    vst2q_u32(reinterpret_cast<std::uint32_t *>(ki),
-              uint32x4x2_t{{vreinterpretq_u32_s32(e), vreinterpretq_u32_s32(h)}});
+    auto *const k = reinterpret_cast<std::uint32_t *>(ki);
+    vst2q_u32(k, uint32x4x2_t{{vreinterpretq_u32_s32(e.a), vreinterpretq_u32_s32(h.a)}});
+    vst2q_u32(k + 8, uint32x4x2_t{{vreinterpretq_u32_s32(e.b), vreinterpretq_u32_s32(h.b)}});
   }
 };
 static_assert(HelySavok<Helyek>);
 
-// The balance parse's lanes: four texts, two in each of two vectors, so that what a group costs
-// besides its lanes (the loads of its places, the tests, the loop) is paid once for four.
-struct Negy {
-  int64x2_t a, b; // lanes 0 and 1, lanes 2 and 3
-};
-
-// A shift by a vector takes a signed count from the low byte of each lane, and a negative one
-// shifts the other way; from 64 on, either way, it gives 0.
+// The balance parse's lanes: four texts. A shift by a vector takes a signed count from the low byte
+// of each lane, and a negative one shifts the other way; from 64 on, either way, it gives 0.
 struct Szovegek {
-  using V = Negy;
+  using V = Par<int64x2_t>;
   using M = Valasztas<Szovegek>;
   static constexpr std::size_t egyszerre = 4;
 
