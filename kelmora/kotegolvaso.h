@@ -243,12 +243,15 @@ template <Kotegkernel K> void Olvas(const char *p, std::size_t hossz, Koteg &kot
   koteg.helyek[0] = ~std::uint32_t{0};
   std::uint32_t *const svHelyek = koteg.helyek + 1;
   std::uint32_t *const pvHelyek = koteg.helyek + kotegHelyek / 2;
-  std::size_t npv = 0;
-  std::size_t nsv = 0;
-  for (std::uint32_t i = 0; i < szavak; ++i) {
-    npv += K::template Kiterit<Feltetlen<K>()>(pv[i], 64 * i, pvHelyek + npv);
-    nsv += K::template Kiterit<Feltetlen<K>()>(sv[i], 64 * i, svHelyek + nsv);
+  std::uint32_t *pvh = pvHelyek;
+  std::uint32_t *svh = svHelyek;
+  std::uint32_t alap = 0;
+  for (const std::uint64_t *m = pv, *n = sv; m != pv + szavak; ++m, ++n, alap += 64) {
+    pvh += K::template Kiterit<Feltetlen<K>()>(*m, alap, pvh);
+    svh += K::template Kiterit<Feltetlen<K>()>(*n, alap, svh);
   }
+  const auto npv = static_cast<std::size_t>(pvh - pvHelyek);
+  const auto nsv = static_cast<std::size_t>(svh - svHelyek);
   // The last record's check reads the next ';', if there is one.
   if (npv <= nsv)
     pvHelyek[npv] = hatar;
