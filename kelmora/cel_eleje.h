@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #ifndef KELMORA_CEL
 #error "define KELMORA_CEL, the target's namespace, first"

@@ -9,7 +9,10 @@ namespace KELMORA_CEL {
 // derive from them.
 struct Muveletek {
   using V = Vektor;
-  static V Egy(std::uint64_t x) { return V{} + static_cast<long long>(x); }
+  // The element type is long long on some targets and long on others.
+  static V Egy(std::uint64_t x) {
+    return V{} + static_cast<std::remove_cvref_t<decltype(V{}[0])>>(x);
+  }
   static V Es(V a, V b) { return a & b; }
   static V Vagy(V a, V b) { return a | b; }
   static V Kizaro(V a, V b) { return a ^ b; }

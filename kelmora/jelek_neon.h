@@ -49,8 +49,10 @@ struct Helyek {
   // interleaves them.
   static void Szakaszok(Szakasz *ki, V e, V h) {
     auto *const k = reinterpret_cast<std::uint32_t *>(ki);
-    vst2q_u32(k, uint32x4x2_t{{vreinterpretq_u32_s32(e.a), vreinterpretq_u32_s32(h.a)}});
-    vst2q_u32(k + 8, uint32x4x2_t{{vreinterpretq_u32_s32(e.b), vreinterpretq_u32_s32(h.b)}});
+    const uint32x4x2_t also{{vreinterpretq_u32_s32(e.a), vreinterpretq_u32_s32(h.a)}},
+        felso{{vreinterpretq_u32_s32(e.b), vreinterpretq_u32_s32(h.b)}};
+    vst2q_u32(k, also);
+    vst2q_u32(k + 8, felso);
   }
 };
 static_assert(HelySavok<Helyek>);
