@@ -60,11 +60,6 @@ typename L::V Tizenhat(typename L::V felso8, typename L::V also8, typename L::M 
   return L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
 }
 
-// egyl[l] = the value of lane l, negated in the lanes of negativ.
-template <ElsoSzintSavok L> void Tarol(int *egyl, typename L::V v, typename L::M negativ) {
-  L::Kiir(egyl, L::Ellentett(v, negativ));
-}
-
 // The lanes' values of the texts sz[0] to sz[L::egyszerre - 1] of the segment at p, by the rule,
 // in the forms most files have, at the level S: Szint::minusz, or Szint::elojel, then digits and a
 // '\r' or the end of the text, in 16 bytes at most. A byte of a lane with its top bit set in rossz
@@ -106,7 +101,7 @@ requires(S == Szint::minusz ||
                      L::Es(L::Es(L::Balra(szokozok, 8), elojelek), L::Egy(0xFF00)));
     negativ = L::Barmely(minuszok, elotag);
     // A blank or '+' among them, which the first level does not take.
-    if (L::Felsobitek(L::EsNem(elotag, minuszok)) != 0)
+    if (L::VanFelsobit(L::EsNem(elotag, minuszok)))
       eleg = Szint::elojel;
   }
   elsoSzo = L::EsNem(L::Kizaro(elsoSzo, nullak), elotag);
@@ -147,9 +142,9 @@ requires(S == Szint::minusz ||
 // better start at (Ablakok).
 template <ElsoSzintSavok L, Szint S> Szint Szinten(const char *p, const Szakasz *sz, int *egyl) {
   const Ertekek<L> e = Ertekel<L, S>(p, sz);
-  if (L::Felsobitek(e.rossz) != 0)
+  if (L::VanFelsobit(e.rossz))
     return Szint::nincs;
-  Tarol<L>(egyl, e.v, e.negativ);
+  L::Kiir(egyl, e.v, e.negativ);
   return e.eleg;
 }
 
@@ -215,7 +210,7 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
   const M elso0 = L::Es(L::Egyenlo(elotag, szint0),
                         L::Nem(L::Nagyobb(L::Hosszak(sz), L::Osszeg(vege, L::Egy(1)))));
   const Szint szint = L::Mind(elso0) ? Szint::teljesMinuszra : Szint::teljes;
-  Tarol<L>(egyl, v, negativ);
+  L::Kiir(egyl, v, negativ);
   Savonkent<L>(L::Felsobitek(rossz),
                [&](std::size_t l) { egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]); });
   return szint;
@@ -295,9 +290,10 @@ std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::siz
   unsigned elsoSzintre = 0; // groups in a row that the first level would have settled
   while (i + L::egyszerre <= n) {
     const Ertekek<L> e = Ertekel<L, Szint::elojel>(p, sz + i);
-    Tarol<L>(egyl + i, e.v, e.negativ);
-    if (const std::uint64_t m = L::Felsobitek(e.rossz); m != 0) {
-      Savonkent<L>(m, [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
+    L::Kiir(egyl + i, e.v, e.negativ);
+    if (L::VanFelsobit(e.rossz)) {
+      Savonkent<L>(L::Felsobitek(e.rossz),
+                   [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
       i += L::egyszerre;
       // More than two in three left, a few groups' worth of slack aside.
       if (3 * (nu - nu0) > 2 * (i - i0) + 6 * L::egyszerre) {

@@ -90,14 +90,15 @@ struct Szovegek : Muveletek {
   // Bit 8 * l + j is the top bit of byte j of lane l.
   static constexpr unsigned savbitek = 8;
   static std::uint64_t Felsobitek(V a) { return Bajtbitek(a); }
+  static bool VanFelsobit(V a) { return _mm256_movemask_epi8(a) != 0; }
   static V Bajtosszeg(V a) { return _mm256_sad_epu8(a, _mm256_setzero_si256()); }
   static V Osszevon8(V a, V s) { return _mm256_maddubs_epi16(a, s); }
   static V Osszevon16(V a, V s) { return _mm256_madd_epi16(a, s); }
   static V Szoroz(V a, std::uint32_t k) { return _mm256_mul_epu32(a, _mm256_set1_epi64x(k)); }
-  static void Kiir(int *ki, V a) {
+  static void Kiir(int *ki, V a, M negativ) {
     _mm_storeu_si128(reinterpret_cast<__m128i *>(ki),
                      _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-                         a, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
+                         Ellentett(a, negativ), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
   }
 };
 static_assert(TeljesSzovegSavok<Szovegek>);

@@ -79,8 +79,6 @@ struct Szovegek {
   static V EsNem(V x, V y) { return {vbicq_s64(x.a, y.a), vbicq_s64(x.b, y.b)}; }
   static V Osszeg(V x, V y) { return {vaddq_s64(x.a, y.a), vaddq_s64(x.b, y.b)}; }
   static V Kulonbseg(V x, V y) { return {vsubq_s64(x.a, y.a), vsubq_s64(x.b, y.b)}; }
-  // -x in the lanes of m, else x: with all ones, x ^ m is ~x = -x - 1.
-  static V Ellentett(V x, M m) { return Kulonbseg(Kizaro(x, m.v), m.v); }
 
   // A Szakasz is its start, then its length: the length is the high half of its 64 bits.
   static int64x2_t Hossz2(const Szakasz *sz) {
@@ -142,6 +140,8 @@ struct Szovegek {
   // and each lane is narrowed twice, saturated, to 16 bits, which are then 0 only where the lane
   // was.
   static constexpr unsigned savbitek = 16;
+  // The largest byte of either vector, unsigned, is 128 or more.
+  static bool VanFelsobit(V x) { return vmaxvq_u8(vorrq_u8(B(x.a), B(x.b))) >= 0x80; }
   static std::uint64_t Felsobitek(V x) {
     const uint64x2_t a = vreinterpretq_u64_u8(vcltzq_s8(vreinterpretq_s8_s64(x.a))),
                      b = vreinterpretq_u64_u8(vcltzq_s8(vreinterpretq_s8_s64(x.b)));
@@ -162,7 +162,12 @@ struct Szovegek {
   static V Szoroz(V x, std::uint32_t k) {
     return {Vissza(vmull_n_u32(vmovn_u64(U(x.a)), k)), Vissza(vmull_n_u32(vmovn_u64(U(x.b)), k))};
   }
-  static void Kiir(int *ki, V x) { vst1q_s32(ki, vcombine_s32(vmovn_s64(x.a), vmovn_s64(x.b))); }
+  // Narrowed to 32 bits first, so that the negation takes one vector, not two.
+  static void Kiir(int *ki, V x, M negativ) {
+    const int32x4_t v = vcombine_s32(vmovn_s64(x.a), vmovn_s64(x.b)),
+                    m = vcombine_s32(vmovn_s64(negativ.v.a), vmovn_s64(negativ.v.b));
+    vst1q_s32(ki, vsubq_s32(veorq_s32(v, m), m));
+  }
 };
 static_assert(SzovegSavok<Szovegek> && !TeljesSzovegSavok<Szovegek>);
 

@@ -78,6 +78,7 @@ struct Szovegek : Muveletek {
   }
   // Bit 8 * l + j is the top bit of byte j of lane l.
   static constexpr unsigned savbitek = 8;
+  static bool VanFelsobit(V a) { return _mm_movemask_epi8(a) != 0; }
   static std::uint64_t Felsobitek(V a) {
     return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(a))};
   }
@@ -89,9 +90,9 @@ struct Szovegek : Muveletek {
   }
   static V Osszevon16(V a, V s) { return _mm_madd_epi16(a, s); }
   static V Szoroz(V a, std::uint32_t k) { return _mm_mul_epu32(a, _mm_set1_epi64x(k)); }
-  static void Kiir(int *ki, V a) {
+  static void Kiir(int *ki, V a, M negativ) {
     _mm_storel_epi64(reinterpret_cast<__m128i *>(ki),
-                     _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 2, 0)));
+                     _mm_shuffle_epi32(Ellentett(a, negativ), _MM_SHUFFLE(3, 1, 2, 0)));
   }
 };
 static_assert(ElsoSzintSavok<Szovegek> && !SzovegSavok<Szovegek>);

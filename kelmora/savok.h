@@ -57,13 +57,13 @@ concept ElsoSzintSavok = Savok<L> &&
   { L::Egyenlo(a, a) } -> std::same_as<typename L::M>;
   { L::Egyik(m) } -> std::same_as<bool>;                  // whether m chose a lane
   { L::Valaszt(m, a, a) } -> std::same_as<typename L::V>; // a in the lanes of m, else b
-  { L::Ellentett(a, m) } -> std::same_as<typename L::V>;  // -a in the lanes of m, else a
   // The top bit set in the bytes above c, as unsigned bytes, else clear.
   { L::Nagyobb8(a, c) } -> std::same_as<typename L::V>;
   // A word whose bits from L::savbitek * l on, L::savbitek of them, are lane l's: some set where
   // a byte of the lane has its top bit set, none where no byte has.
   { L::Felsobitek(a) } -> std::same_as<std::uint64_t>;
   { L::savbitek } -> std::convertible_to<unsigned>;
+  { L::VanFelsobit(a) } -> std::same_as<bool>;        // whether a byte has its top bit set
   { L::Szoroz(a, k) } -> std::same_as<typename L::V>; // the low 32 bits of each lane times k
   // The steps of the value of eight digits, which the targets have instructions for: each 16-bit
   // part of a, its low byte times the low byte of that part of s, plus its high byte; each 32-bit
@@ -71,7 +71,7 @@ concept ElsoSzintSavok = Savok<L> &&
   // byte, or the high 16 bits, of each part of s is 1; a holds digit values, or their pairs.
   { L::Osszevon8(a, a) } -> std::same_as<typename L::V>;
   { L::Osszevon16(a, a) } -> std::same_as<typename L::V>;
-  L::Kiir(egyl, a); // egyl[l] = the low 32 bits of lane l
+  L::Kiir(egyl, a, m); // egyl[l] = the low 32 bits of lane l, negated in the lanes of m
 };
 
 // As far as its second level needs them.
