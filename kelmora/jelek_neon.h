@@ -1,7 +1,7 @@
 #pragma once
 // The NEON kernel (arm64, Advanced SIMD, which every arm64 processor has): 64 bytes at a time for
-// the masks, records paired four at a time, balance texts parsed four at a time at the first two
-// levels: at the whole rule, its lanes lose to one text at a time.
+// the masks, records paired eight at a time, balance texts parsed four at a time at the first two
+// levels: the whole rule in these lanes costs more on plain files than it spares on mixed ones.
 // NEON has no byte movemask: masks come from narrowing shifts. Little-endian only, as jelek.cpp
 // chooses it.
 
