@@ -251,10 +251,18 @@ std::size_t ElsoSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t
   return i;
 }
 
+// Lanes whose whole rule costs so much more than the second level that it pays only where most
+// texts need it: they declare teljesRitkan, and the second level leads (the Egyenlegek below).
+template <class L>
+concept RitkanTeljes = TeljesSzovegSavok<L> && requires {
+  requires L::teljesRitkan;
+};
+
 // All n balance texts sz of the segment at p, L::egyszerre at a time, at every level; the lanes
 // after the last text read it again.
 template <TeljesSzovegSavok L>
-void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+requires(!RitkanTeljes<L>) void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl,
+                                           std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
   std::size_t i = 0;
   Szint allapot = Szint::minusz;
@@ -313,9 +321,11 @@ std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::siz
 }
 
 // The same for lanes that give the first level only, or the first two, too few for the whole rule
-// to beat a text at a time (two, say). After a group that the first level does not settle, the
-// second, where the lanes give it; else, or where it leaves too many, the next egyenkent texts one
-// at a time, as a file that needs more tends to need it throughout, then the first level again.
+// to beat a text at a time (two, say), or whose whole rule pays only where most texts need it.
+// After a group that the first level does not settle, the second, where the lanes give it; else,
+// or where it leaves too many, the next egyenkent texts by the whole rule, where the lanes give it,
+// else one at a time, as a file that needs more tends to need it throughout, then the first level
+// again.
 template <ElsoSzintSavok L>
 void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
@@ -333,9 +343,16 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
       if (i + db > n || allapot != Szint::nincs)
         continue;
     }
-    const std::size_t m = std::min(egyenkent, n - i);
-    kotegolvaso::Egyenlegek(p, sz + i, egyl + i, m);
-    i += m;
+    if constexpr (TeljesSzovegSavok<L>) {
+      // Until two groups in a row would have done with the first level.
+      for (unsigned elsoSzintre = 0; elsoSzintre < 2 && i + db <= n; i += db)
+        elsoSzintre =
+            Altalanos<L>(p, sz + i, egyl + i) == Szint::teljesMinuszra ? elsoSzintre + 1 : 0;
+    } else {
+      const std::size_t m = std::min(egyenkent, n - i);
+      kotegolvaso::Egyenlegek(p, sz + i, egyl + i, m);
+      i += m;
+    }
     allapot = Szint::minusz;
   }
   kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);

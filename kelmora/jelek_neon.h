@@ -1,7 +1,8 @@
 #pragma once
 // The NEON kernel (arm64, Advanced SIMD, which every arm64 processor has): 64 bytes at a time for
 // the masks, records paired eight at a time, balance texts parsed four at a time at the first two
-// levels: the whole rule in these lanes costs more on plain files than it spares on mixed ones.
+// levels, and by the whole rule only in runs of texts that need it: throughout, it costs more on
+// plain files than it spares on mixed ones.
 // NEON has no byte movemask: masks come from narrowing shifts. Little-endian only, as jelek.cpp
 // chooses it.
 
@@ -63,6 +64,8 @@ struct Szovegek {
   using V = Par<int64x2_t>;
   using M = Valasztas<Szovegek>;
   static constexpr std::size_t egyszerre = 4;
+  // Two vectors a lane: the whole rule leads nowhere but where most texts need it.
+  static constexpr bool teljesRitkan = true;
 
   static uint64x2_t U(int64x2_t a) { return vreinterpretq_u64_s64(a); }
   static uint8x16_t B(int64x2_t a) { return vreinterpretq_u8_s64(a); }
@@ -124,6 +127,9 @@ struct Szovegek {
   }
   // Some lane all ones: the largest of the halves of either vector is not 0.
   static bool Egyik(M m) { return vmaxvq_u32(vreinterpretq_u32_s64(vorrq_s64(m.v.a, m.v.b))) != 0; }
+  static bool Mind(M m) { return vminvq_u32(vreinterpretq_u32_s64(vandq_s64(m.v.a, m.v.b))) != 0; }
+  static M Es(M x, M y) { return {Es(x.v, y.v)}; }
+  static M Nem(M m) { return {{Vissza(vmvnq_u8(B(m.v.a))), Vissza(vmvnq_u8(B(m.v.b)))}}; }
   static V Valaszt(M m, V x, V y) {
     return {vbslq_s64(U(m.v.a), x.a, y.a), vbslq_s64(U(m.v.b), x.b, y.b)};
   }
@@ -132,6 +138,15 @@ struct Szovegek {
     const uint8x16_t k = vdupq_n_u8(static_cast<std::uint8_t>(c));
     return {Vissza(vceqq_u8(B(x.a), k)), Vissza(vceqq_u8(B(x.b), k))};
   }
+  static V Kozott8(V x, char lo, char hi) {
+    const uint8x16_t l = vdupq_n_u8(static_cast<std::uint8_t>(lo)),
+                     h = vdupq_n_u8(static_cast<std::uint8_t>(hi - lo));
+    return {Vissza(vcleq_u8(vsubq_u8(B(x.a), l), h)), Vissza(vcleq_u8(vsubq_u8(B(x.b), l), h))};
+  }
+  static int64x2_t Bajtosszeg(int64x2_t a) {
+    return Vissza(vpaddlq_u32(vpaddlq_u16(vpaddlq_u8(B(a)))));
+  }
+  static V Bajtosszeg(V x) { return {Bajtosszeg(x.a), Bajtosszeg(x.b)}; }
   static V Nagyobb8(V x, char c) {
     const uint8x16_t k = vdupq_n_u8(static_cast<std::uint8_t>(c));
     return {Vissza(vcgtq_u8(B(x.a), k)), Vissza(vcgtq_u8(B(x.b), k))};
@@ -169,7 +184,7 @@ struct Szovegek {
     vst1q_s32(ki, vsubq_s32(veorq_s32(v, m), m));
   }
 };
-static_assert(SzovegSavok<Szovegek> && !TeljesSzovegSavok<Szovegek>);
+static_assert(TeljesSzovegSavok<Szovegek>);
 
 struct Jelek {
   // Bit k of the result is set when byte k of the 64 is all ones, where the four masks hold bytes

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <streambuf>
 #if !defined(_WIN32)
@@ -114,6 +115,25 @@ RekordEset FormakMindenSavban() {
     e.fajl += std::string(1 + i % 13, 'a') + ";" + formak[i % formak.size()] + "\n";
     if (i % 3 == 0)
       e.fajl += "p;" + std::to_string(i) + "\n";
+  }
+  e.vart = Rekordmodell(e.fajl);
+  return e;
+}
+
+// Runs of texts that only the whole rule reads, long enough for the lanes to give up on the first
+// two levels and take the whole rule for a run, between plain ones that bring the first level back;
+// every digit at every place of every lane.
+RekordEset EgeszSzabalySorozatban() {
+  const std::vector<std::string> elotte = {"\t", " ", "\v+", " \t-", ""},
+                                 utana = {"", " EUR", "x", "  # lezarva\r"};
+  RekordEset e{"EgeszSzabalySorozatban", "", {}};
+  std::uint64_t x = 1;
+  for (std::size_t i = 0; i < 400; ++i) {
+    x = x * 6364136223846793005u + 1442695040888963407u;
+    const std::string szam = std::to_string(x >> (34 + i % 29));
+    const bool sima = i % 200 >= 150;
+    const std::string szoveg = sima ? szam : elotte[i % 5] + szam + utana[i % 4 == 0 ? 1 : i % 4];
+    e.fajl += "s" + std::to_string(i) + ";" + szoveg + "\n";
   }
   e.vart = Rekordmodell(e.fajl);
   return e;
@@ -248,6 +268,7 @@ const std::vector<RekordEset> esetek = {
     SzohatarKorul(),
     ValtozoHosszak(),
     FormakMindenSavban(),
+    EgeszSzabalySorozatban(),
     TeleBlokkUtan("TeleBlokkUtanSzoveg", "maradek", {}),
     TeleBlokkUtan("TeleBlokkUtanSorvegNelkul", "b;7", {{"b", 7}}),
 };
