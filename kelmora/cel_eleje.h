@@ -4,7 +4,8 @@
 // a target with vectors, KELMORA_CEL_VEKTOR and KELMORA_CEL_VEKTOR32 as its vector types of 64-bit
 // and of 32-bit elements, as wide, which its intrinsics take. Then the namespace holds them as
 // Vektor and Vektor32, and the algorithms that run in lanes, with the lane operations that the
-// compilers' vector types give by their operators.
+// compilers' vector types give by their operators. A target whose lanes are types of its own
+// defines KELMORA_CEL_SAVOK instead: it gets the algorithms alone.
 //
 // Everything the target's code includes comes first, outside the target: a library function
 // defined under it could be the copy the linker keeps for every caller. No lambda in between:
@@ -21,7 +22,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 #ifndef KELMORA_CEL
 #error "define KELMORA_CEL, the target's namespace, first"
@@ -45,7 +45,9 @@ using Vektor = KELMORA_CEL_VEKTOR;
 using Vektor32 = KELMORA_CEL_VEKTOR32;
 static_assert(sizeof(Vektor) == sizeof(Vektor32));
 } // namespace KELMORA_CEL
+#endif
 
+#if defined(KELMORA_CEL_VEKTOR) || defined(KELMORA_CEL_SAVOK)
 #include "egyenlegsavok.h"
 #include "parositas.h"
 #endif

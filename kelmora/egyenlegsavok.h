@@ -5,14 +5,12 @@
 
 namespace KELMORA_CEL {
 
+#ifdef KELMORA_CEL_VEKTOR
 // The lane operations that the compilers' vector types give by their operators: a target's lanes
 // derive from them.
 struct Muveletek {
   using V = Vektor;
-  // The element type is long long on some targets and long on others.
-  static V Egy(std::uint64_t x) {
-    return V{} + static_cast<std::remove_cvref_t<decltype(V{}[0])>>(x);
-  }
+  static V Egy(std::uint64_t x) { return V{} + static_cast<long long>(x); }
   static V Es(V a, V b) { return a & b; }
   static V Vagy(V a, V b) { return a | b; }
   static V Kizaro(V a, V b) { return a ^ b; }
@@ -25,6 +23,7 @@ struct Muveletek {
   // -a in the lanes of m, else a: with all ones, a ^ m is ~a = -a - 1.
   template <class L> static V Ellentett(V a, Valasztas<L> m) { return (a ^ m.v) - m.v; }
 };
+#endif
 
 inline constexpr std::uint64_t egyesek = 0x0101010101010101u;
 

@@ -10,8 +10,7 @@
 #include <arm_neon.h>
 
 #define KELMORA_CEL neon
-#define KELMORA_CEL_VEKTOR int64x2_t
-#define KELMORA_CEL_VEKTOR32 int32x4_t
+#define KELMORA_CEL_SAVOK
 #include "cel_eleje.h"
 
 namespace neon {

@@ -4,6 +4,7 @@
 
 namespace KELMORA_CEL {
 
+#ifdef KELMORA_CEL_VEKTOR
 // The pairing's lane operations that the compilers' vector types give by their operators: a
 // target's lanes L derive from them.
 template <class L> struct HelyMuveletek {
@@ -20,6 +21,7 @@ template <class L> struct HelyMuveletek {
   static M Nagyobb(V a, V b) { return {a > b}; }
   static M Es(M a, M b) { return {a.v & b.v}; }
 };
+#endif
 
 // The records of the place lists, L::egyszerre at a time, as kotegolvaso::Kozos and Rekord do one,
 // while all are in the common form; returns how many it wrote. Lane l of each vector is record l's
