@@ -45,8 +45,7 @@ constexpr std::size_t legkisebbBlokk = 4096;
 rendszer::Terulet Puffer(std::size_t &blokkmeret, bool elomenet) {
   for (;;) {
     try {
-      return rendszer::UjTerulet(elomenet ? ElomenetHelye(blokkmeret) + ElomenetMeret(blokkmeret)
-                                          : blokkmeret + tartalek,
+      return rendszer::UjTerulet(elomenet ? ElomenettelMeret(blokkmeret) : blokkmeret + tartalek,
                                  false);
     } catch (const std::bad_alloc &) {
       if (blokkmeret <= legkisebbBlokk)

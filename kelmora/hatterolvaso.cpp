@@ -13,8 +13,7 @@ void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, Elsomenet e) {
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
     // Each block and its tartalek, then its first pass, each at a multiple of 64 bytes.
-    const std::size_t lepes =
-        ElomenetHelye(blokkmeret) + (ElomenetMeret(blokkmeret) + 63) / 64 * 64;
+    const std::size_t lepes = ElomenettelMeret(blokkmeret);
     terulet = rendszer::UjTerulet(darab * lepes, true);
     for (std::size_t i = 0; i < darab; ++i) {
       rekeszek[i].adat = terulet.get() + i * lepes;

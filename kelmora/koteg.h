@@ -77,6 +77,10 @@ constexpr std::size_t ElomenetMeret(std::size_t blokk) {
 // Where the first pass of a block of blokk bytes starts in a piece that holds the block, its
 // tartalek, then the first pass: at a multiple of 64 bytes.
 constexpr std::size_t ElomenetHelye(std::size_t blokk) { return (blokk + tartalek + 63) / 64 * 64; }
+// That piece, to a multiple of 64 bytes.
+constexpr std::size_t ElomenettelMeret(std::size_t blokk) {
+  return ElomenetHelye(blokk) + (ElomenetMeret(blokk) + 63) / 64 * 64;
+}
 inline Elomenet ElomenetTerulet(char *p, std::size_t blokk) {
   const std::size_t szavak = ElomenetSzavak(blokk), lista = ElomenetKapacitas(blokk) + 64;
   Elomenet e{};
