@@ -125,14 +125,14 @@ RekordEset FormakMindenSavban() {
 // every digit at every place of every lane.
 RekordEset EgeszSzabalySorozatban() {
   const std::vector<std::string> elotte = {"\t", " ", "\v+", " \t-", ""},
-                                 utana = {"", " EUR", "x", "  # lezarva\r"};
+                                 utana = {" EUR", "x", "  # lezarva\r"};
   RekordEset e{"EgeszSzabalySorozatban", "", {}};
   std::uint64_t x = 1;
   for (std::size_t i = 0; i < 400; ++i) {
     x = x * 6364136223846793005u + 1442695040888963407u;
     const std::string szam = std::to_string(x >> (34 + i % 29));
     const bool sima = i % 200 >= 150;
-    const std::string szoveg = sima ? szam : elotte[i % 5] + szam + utana[i % 4 == 0 ? 1 : i % 4];
+    const std::string szoveg = sima ? szam : elotte[i % 5] + szam + utana[i % 3];
     e.fajl += "s" + std::to_string(i) + ";" + szoveg + "\n";
   }
   e.vart = Rekordmodell(e.fajl);
