@@ -62,36 +62,48 @@ struct Elomenet {
   std::size_t kapacitas;   // places each list may hold
 };
 
-// The first pass of a block of blokk bytes, carved from ElomenetMeret(blokk) bytes at p, aligned
-// to 8. A list holds a place per 16 bytes of the block, as records of customer files take 16 bytes
-// and more, and those of a word of 64 bytes, then 64 more, for the places written past the count
-// and the one above them all: a block with more separators has no first pass, and its batches are
-// read as the main thread's own. So the four blocks of the read-ahead thread and their first
-// passes fit in 2 MiB.
+// The first pass of a block of blokk bytes, carved from the bytes at p, aligned to 8 (as
+// ElomenetRendje lays it out). A list holds a place per 16 bytes of the block, as records of
+// customer files take 16 bytes and more, and those of a word of 64 bytes, then 64 more, for the
+// places written past the count and the one above them all: a block with more separators has no
+// first pass, and its batches are read as the main thread's own. So the four blocks of the
+// read-ahead thread and their first passes fit in 2 MiB.
 constexpr std::size_t ElomenetSzavak(std::size_t blokk) { return blokk / 64 + 1; }
 constexpr std::size_t ElomenetKapacitas(std::size_t blokk) { return blokk / 16 + 64; }
-constexpr std::size_t ElomenetMeret(std::size_t blokk) {
+// Where each part of that first pass starts, in bytes from its own start, and where it ends: the
+// masks first, as they are aligned to 8, then the counts before each word and past the last, then
+// the lists, the second with room for the place before it.
+struct ElomenetReszei {
+  std::size_t sv, pvElotte, svElotte, pvHelyek, svHelyek, vege;
+};
+constexpr ElomenetReszei ElomenetRendje(std::size_t blokk) {
   const std::size_t szavak = ElomenetSzavak(blokk), lista = ElomenetKapacitas(blokk) + 64;
-  return 2 * szavak * 8 + (2 * (szavak + 1) + 2 * lista + 1) * 4;
+  ElomenetReszei r{};
+  r.sv = szavak * 8;
+  r.pvElotte = r.sv + szavak * 8;
+  r.svElotte = r.pvElotte + (szavak + 1) * 4;
+  r.pvHelyek = r.svElotte + (szavak + 1) * 4;
+  r.svHelyek = r.pvHelyek + (lista + 1) * 4;
+  r.vege = r.svHelyek + lista * 4;
+  return r;
 }
 // Where the first pass of a block of blokk bytes starts in a piece that holds the block, its
 // tartalek, then the first pass: at a multiple of 64 bytes.
 constexpr std::size_t ElomenetHelye(std::size_t blokk) { return (blokk + tartalek + 63) / 64 * 64; }
 // That piece, to a multiple of 64 bytes.
 constexpr std::size_t ElomenettelMeret(std::size_t blokk) {
-  return ElomenetHelye(blokk) + (ElomenetMeret(blokk) + 63) / 64 * 64;
+  return ElomenetHelye(blokk) + (ElomenetRendje(blokk).vege + 63) / 64 * 64;
 }
 inline Elomenet ElomenetTerulet(char *p, std::size_t blokk) {
-  const std::size_t szavak = ElomenetSzavak(blokk), lista = ElomenetKapacitas(blokk) + 64;
+  const ElomenetReszei r = ElomenetRendje(blokk);
+  const auto lista = [p](std::size_t hol) { return reinterpret_cast<std::uint32_t *>(p + hol); };
   Elomenet e{};
-  auto *m = reinterpret_cast<std::uint64_t *>(p);
-  e.pv = m;
-  e.sv = m + szavak;
-  auto *h = reinterpret_cast<std::uint32_t *>(m + 2 * szavak);
-  e.pvElotte = h;
-  e.svElotte = e.pvElotte + szavak + 1;
-  e.pvHelyek = e.svElotte + szavak + 1;
-  e.svHelyek = e.pvHelyek + lista + 1;
+  e.pv = reinterpret_cast<std::uint64_t *>(p);
+  e.sv = reinterpret_cast<std::uint64_t *>(p + r.sv);
+  e.pvElotte = lista(r.pvElotte);
+  e.svElotte = lista(r.svElotte);
+  e.pvHelyek = lista(r.pvHelyek);
+  e.svHelyek = lista(r.svHelyek);
   e.kapacitas = ElomenetKapacitas(blokk);
   return e;
 }

@@ -219,6 +219,22 @@ void Parokbol(const char *p, std::uint32_t vege, const std::uint64_t *pv, const 
   koteg.olvasva = kezdet;
 }
 
+// The places of the separators of the szavak words whose masks are pv and sv, listed at pvh and
+// svh, which move past them. elotte(i, pvh, svh) is called before word i: where it is false, the
+// listing stops there and this returns false.
+template <Kotegkernel K, class Elotte>
+bool Listaz(const std::uint64_t *pv, const std::uint64_t *sv, std::uint32_t szavak,
+            std::uint32_t *&pvh, std::uint32_t *&svh, Elotte elotte) {
+  std::uint32_t alap = 0;
+  for (const std::uint64_t *m = pv, *n = sv; m != pv + szavak; ++m, ++n, alap += 64) {
+    if (!elotte(alap / 64, pvh, svh))
+      return false;
+    pvh += K::template Kiterit<Feltetlen<K>()>(*m, alap, pvh);
+    svh += K::template Kiterit<Feltetlen<K>()>(*n, alap, svh);
+  }
+  return true;
+}
+
 // The masks of the szavak words from p, those of the bytes from hossz on cleared.
 template <Kotegkernel K>
 void Maszkok(const char *p, std::uint32_t hossz, std::uint64_t *pv, std::uint64_t *sv) {
@@ -245,11 +261,7 @@ template <Kotegkernel K> void Olvas(const char *p, std::size_t hossz, Koteg &kot
   std::uint32_t *const pvHelyek = koteg.helyek + kotegHelyek / 2;
   std::uint32_t *pvh = pvHelyek;
   std::uint32_t *svh = svHelyek;
-  std::uint32_t alap = 0;
-  for (const std::uint64_t *m = pv, *n = sv; m != pv + szavak; ++m, ++n, alap += 64) {
-    pvh += K::template Kiterit<Feltetlen<K>()>(*m, alap, pvh);
-    svh += K::template Kiterit<Feltetlen<K>()>(*n, alap, svh);
-  }
+  Listaz<K>(pv, sv, szavak, pvh, svh, [](auto...) { return true; });
   const auto npv = static_cast<std::size_t>(pvh - pvHelyek);
   const auto nsv = static_cast<std::size_t>(svh - svHelyek);
   // The last record's check reads the next ';', if there is one.
@@ -264,20 +276,20 @@ template <Kotegkernel K> bool Elsomenet(const char *p, std::size_t hossz, const 
   const auto h32 = static_cast<std::uint32_t>(hossz);
   const std::uint32_t szavak = (h32 + 63) / 64;
   Maszkok<K>(p, h32, e.pv, e.sv);
-  std::uint32_t npv = 0;
-  std::uint32_t nsv = 0;
-  for (std::uint32_t i = 0; i < szavak; ++i) {
+  std::uint32_t *pvh = e.pvHelyek;
+  std::uint32_t *svh = e.svHelyek;
+  const auto elotte = [&e](std::uint32_t i, const std::uint32_t *ph, const std::uint32_t *sh) {
+    const auto npv = static_cast<std::uint32_t>(ph - e.pvHelyek);
+    const auto nsv = static_cast<std::uint32_t>(sh - e.svHelyek);
     e.pvElotte[i] = npv;
     e.svElotte[i] = nsv;
     // A word adds 64 places at most.
-    if (std::max(npv, nsv) + 64 > e.kapacitas)
-      return false;
-    npv += K::template Kiterit<Feltetlen<K>()>(e.pv[i], 64 * i, e.pvHelyek + npv);
-    nsv += K::template Kiterit<Feltetlen<K>()>(e.sv[i], 64 * i, e.svHelyek + nsv);
-  }
-  e.pvElotte[szavak] = npv;
-  e.svElotte[szavak] = nsv;
-  e.pvHelyek[npv] = hatar;
+    return std::max(npv, nsv) + 64 <= e.kapacitas;
+  };
+  if (!Listaz<K>(e.pv, e.sv, szavak, pvh, svh, elotte))
+    return false;
+  elotte(szavak, pvh, svh);
+  *pvh = hatar;
   return true;
 }
 
