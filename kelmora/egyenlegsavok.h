@@ -285,10 +285,11 @@ requires(!RitkanTeljes<L>) void Egyenlegek(L, const char *p, const Szakasz *sz, 
 }
 
 // The texts from sz[i] on at the second level, while L::egyszerre of the n are left. A text that
-// its lanes do not settle is left to one at a time: its place goes to ujra, after the nu there, so
-// that this loop holds no call. Stops once eight texts in a row would have done with the first
-// level, or once the texts left outweigh the lanes, which then cost more than they spare; returns
-// where it stopped, with allapot Szint::minusz or Szint::nincs for the two, else Szint::elojel.
+// its lanes do not settle is left for later, with the others: its place goes to ujra, after the nu
+// there, so that this loop holds no call. Stops once eight texts in a row would have done with the
+// first level, or once the texts left outweigh the lanes, which then cost more than they spare;
+// returns where it stopped, with allapot Szint::minusz or Szint::nincs for the two, else
+// Szint::elojel.
 template <SzovegSavok L>
 std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t i,
                            std::size_t n, Szint &allapot, std::uint32_t *ujra, std::size_t &nu) {
@@ -319,12 +320,33 @@ std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::siz
   return i;
 }
 
+// The balances of the nu texts sz[ujra[k]] that the second level left, most of which need the
+// whole rule: by it, L::egyszerre at a time, where the lanes give it.
+template <ElsoSzintSavok L>
+void Ujra(const char *p, const Szakasz *sz, int *egyl, const std::uint32_t *ujra, std::size_t nu) {
+  constexpr std::size_t db = L::egyszerre;
+  std::size_t k = 0;
+  if constexpr (TeljesSzovegSavok<L>) {
+    for (; k + db <= nu; k += db) {
+      Szakasz csoport[db];
+      int ki[db];
+      for (std::size_t l = 0; l < db; ++l)
+        csoport[l] = sz[ujra[k + l]];
+      Altalanos<L>(p, csoport, ki);
+      for (std::size_t l = 0; l < db; ++l)
+        egyl[ujra[k + l]] = ki[l];
+    }
+  }
+  for (; k < nu; ++k)
+    egyl[ujra[k]] = kotegolvaso::EgyenlegSzovegbol(p, sz[ujra[k]]);
+}
+
 // The same for lanes that give the first level only, or the first two, too few for the whole rule
 // to beat a text at a time (two, say), or whose whole rule pays only where most texts need it.
 // After a group that the first level does not settle, the second, where the lanes give it; else,
 // or where it leaves too many, the next egyenkent texts by the whole rule, where the lanes give it,
 // else one at a time, as a file that needs more tends to need it throughout, then the first level
-// again.
+// again. The texts the second level left follow (Ujra).
 template <ElsoSzintSavok L>
 void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
@@ -355,8 +377,9 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
     allapot = Szint::minusz;
   }
   kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
-  for (std::size_t k = 0; k < nu; ++k)
-    egyl[ujra[k]] = kotegolvaso::EgyenlegSzovegbol(p, sz[ujra[k]]);
+  // Most batches leave none.
+  if (nu != 0)
+    Ujra<L>(p, sz, egyl, ujra, nu);
 }
 
 } // namespace KELMORA_CEL

@@ -67,6 +67,7 @@ struct Szovegek {
   static constexpr bool teljesRitkan = true;
 
   static uint64x2_t U(int64x2_t a) { return vreinterpretq_u64_s64(a); }
+  static uint32x4_t U32(int64x2_t a) { return vreinterpretq_u32_s64(a); }
   static uint8x16_t B(int64x2_t a) { return vreinterpretq_u8_s64(a); }
   static int64x2_t Vissza(uint64x2_t a) { return vreinterpretq_s64_u64(a); }
   static int64x2_t Vissza(uint8x16_t a) { return vreinterpretq_s64_u8(a); }
@@ -124,9 +125,10 @@ struct Szovegek {
   static M Barmely(V x, V y) {
     return {{Vissza(vtstq_s64(x.a, y.a)), Vissza(vtstq_s64(x.b, y.b))}};
   }
-  // Some lane all ones: the largest of the halves of either vector is not 0.
-  static bool Egyik(M m) { return vmaxvq_u32(vreinterpretq_u32_s64(vorrq_s64(m.v.a, m.v.b))) != 0; }
-  static bool Mind(M m) { return vminvq_u32(vreinterpretq_u32_s64(vandq_s64(m.v.a, m.v.b))) != 0; }
+  // Some lane all ones: the largest of the halves of either vector is not 0. The two vectors are
+  // joined by their largest, not by an or, which compilers make a select of the compares before.
+  static bool Egyik(M m) { return vmaxvq_u32(vmaxq_u32(U32(m.v.a), U32(m.v.b))) != 0; }
+  static bool Mind(M m) { return vminvq_u32(vminq_u32(U32(m.v.a), U32(m.v.b))) != 0; }
   static M Es(M x, M y) { return {Es(x.v, y.v)}; }
   static M Nem(M m) { return {{Vissza(vmvnq_u8(B(m.v.a))), Vissza(vmvnq_u8(B(m.v.b)))}}; }
   static V Valaszt(M m, V x, V y) {
