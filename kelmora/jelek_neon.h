@@ -43,8 +43,10 @@ struct Helyek {
         {vreinterpretq_s32_u32(vcgtq_s32(x.a, y.a)), vreinterpretq_s32_u32(vcgtq_s32(x.b, y.b))}};
   }
   static M Es(M x, M y) { return {{vandq_s32(x.v.a, y.v.a), vandq_s32(x.v.b, y.v.b)}}; }
-  // Every lane all ones: then the smallest is not 0.
-  static bool Mind(M m) { return vminvq_u32(vreinterpretq_u32_s32(vandq_s32(m.v.a, m.v.b))) != 0; }
+  // Every lane all ones: then the smallest of either vector is not 0.
+  static bool Mind(M m) {
+    return vminvq_u32(vminq_u32(vreinterpretq_u32_s32(m.v.a), vreinterpretq_u32_s32(m.v.b))) != 0;
+  }
   // Writes the eight stretches with starts e and lengths h to ki: a store of two vectors
   // interleaves them.
   static void Szakaszok(Szakasz *ki, V e, V h) {
@@ -103,7 +105,7 @@ struct Szovegek {
   // far within 2^31 either side of 0, so that these bits, unsigned, are 64 or more just where the
   // count is, negative counts too.
   static int64x2_t Legfeljebb64(int64x2_t n) {
-    return vreinterpretq_s64_u32(vminq_u32(vreinterpretq_u32_s64(n), vdupq_n_u32(64)));
+    return vreinterpretq_s64_u32(vminq_u32(U32(n), vdupq_n_u32(64)));
   }
   static int64x2_t Balra2(int64x2_t a, int64x2_t n) {
     return Vissza(vshlq_u64(U(a), Legfeljebb64(n)));

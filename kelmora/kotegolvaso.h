@@ -278,15 +278,19 @@ template <Kotegkernel K> bool Elsomenet(const char *p, std::size_t hossz, const 
   Maszkok<K>(p, h32, e.pv, e.sv);
   std::uint32_t *pvh = e.pvHelyek;
   std::uint32_t *svh = e.svHelyek;
+  // The places before word i, kept; returns the larger count.
   const auto elotte = [&e](std::uint32_t i, const std::uint32_t *ph, const std::uint32_t *sh) {
     const auto npv = static_cast<std::uint32_t>(ph - e.pvHelyek);
     const auto nsv = static_cast<std::uint32_t>(sh - e.svHelyek);
     e.pvElotte[i] = npv;
     e.svElotte[i] = nsv;
-    // A word adds 64 places at most.
-    return std::max(npv, nsv) + 64 <= e.kapacitas;
+    return std::max(npv, nsv);
   };
-  if (!Listaz<K>(e.pv, e.sv, szavak, pvh, svh, elotte))
+  // A word adds 64 places at most.
+  const auto fer = [&](std::uint32_t i, const std::uint32_t *ph, const std::uint32_t *sh) {
+    return elotte(i, ph, sh) + 64 <= e.kapacitas;
+  };
+  if (!Listaz<K>(e.pv, e.sv, szavak, pvh, svh, fer))
     return false;
   elotte(szavak, pvh, svh);
   *pvh = hatar;
