@@ -59,9 +59,10 @@ typename L::V Tizenhat(typename L::V felso8, typename L::V also8, typename L::M 
   return L::Valaszt(L::Nagyobb(v, korlat), korlat, v);
 }
 
-// The lanes' values of the texts sz[0] to sz[L::egyszerre - 1] of the segment at p, by the rule,
-// in the forms most files have, at the level S: Szint::minusz, or Szint::elojel, then digits and a
-// '\r' or the end of the text, in 16 bytes at most. A byte of a lane with its top bit set in rossz
+// The lanes' values of the texts sz[0] to sz[L::egyszerre - 1] of the segment at p, whose lengths
+// are k, by the rule, in the forms most files have, at the level S: Szint::minusz, or
+// Szint::elojel, then digits and a '\r' or the end of the text, in 16 bytes at most, or 8 where
+// rovid. A byte of a lane with its top bit set in rossz
 // marks a text in no such form; eleg is the level that settles the others.
 //
 // The blank and sign become zeros, leading zeros of the number; the text is moved up in its lane,
@@ -73,15 +74,14 @@ template <ElsoSzintSavok L> struct Ertekek {
   typename L::V rossz;
   Szint eleg;
 };
-template <ElsoSzintSavok L, Szint S>
+template <ElsoSzintSavok L, Szint S, bool rovid = false>
 requires(S == Szint::minusz ||
-         (S == Szint::elojel && SzovegSavok<L>)) Ertekek<L> Ertekel(const char *p,
-                                                                    const Szakasz *sz) {
+         (S == Szint::elojel &&
+          SzovegSavok<L>)) Ertekek<L> Ertekel(const char *p, const Szakasz *sz, typename L::V k) {
   using V = typename L::V;
   using M = typename L::M;
   const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0}), nyolc = L::Egy(8);
   const V nullak = L::Egy(egyesek * '0');
-  V k = L::Hosszak(sz);
   V elsoSzo, masodikSzo;
   L::Szavak(p, sz, elsoSzo, masodikSzo);
   // The blank and sign before the digits, each byte all ones.
@@ -110,7 +110,7 @@ requires(S == Szint::minusz ||
       L::Valaszt(L::Egyenlo(L::Jobbra(also8, 56), L::Egy('0' ^ '\r')), L::Balra(also8, 8), also8);
   V v;
   V rossz;
-  if (const M hosszu = L::Nagyobb(k, nyolc); !L::Egyik(hosszu)) {
+  if (const M hosszu = L::Nagyobb(k, nyolc); rovid || !L::Egyik(hosszu)) {
     // Up to eight bytes each, as most files have them: below 10^8, nothing to saturate.
     rossz = L::Nagyobb8(also8, 9);
     v = Nyolc<L>(also8);
@@ -140,7 +140,7 @@ requires(S == Szint::minusz ||
 // with egyl left alone, where it does not settle every text, else the level the next texts had
 // better start at (Ablakok).
 template <ElsoSzintSavok L, Szint S> Szint Szinten(const char *p, const Szakasz *sz, int *egyl) {
-  const Ertekek<L> e = Ertekel<L, S>(p, sz);
+  const Ertekek<L> e = Ertekel<L, S>(p, sz, L::Hosszak(sz));
   if (L::VanFelsobit(e.rossz))
     return Szint::nincs;
   L::Kiir(egyl, e.v, e.negativ);
@@ -155,6 +155,43 @@ template <ElsoSzintSavok L, class F> void Savonkent(std::uint64_t m, F f) {
     f(l);
     m &= ~(sav << (l * L::savbitek));
   }
+}
+
+// The balances of the texts sz[0] to sz[L::egyszerre - 1] by the whole rule, where a white space
+// byte, a sign or the two in that order come before the number, which ends where its digits do,
+// whatever follows, and the two take 15 bytes at most. Returns the others' lanes, as a word of
+// L::Felsobitek, with egyl left to be written.
+//
+// The bytes before the number become zeros, leading zeros of the number, which then runs from the
+// first byte to the first that is no digit value: the line feed after the text is neither, so that
+// the run stops at it without the text's length.
+template <FutasSavok L> std::uint64_t Futasok(const char *p, const Szakasz *sz, int *egyl) {
+  using V = typename L::V;
+  const V masodikBajt = L::Egy(0xFF00);
+  V elsoSzo, masodikSzo;
+  L::Szavak(p, sz, elsoSzo, masodikSzo);
+  const V ures =
+      L::Vagy(L::EsNem(L::Kozott8(elsoSzo, uresEleje, uresVege), L::Egyenlo8(elsoSzo, rekordVege)),
+              L::Egyenlo8(elsoSzo, szokoz));
+  const V minusz = L::Egyenlo8(elsoSzo, '-');
+  const V elojel = L::Vagy(L::Egyenlo8(elsoSzo, '+'), minusz);
+  // The first byte, white space or a sign; the second, a sign after white space. A sign before
+  // anything but a digit, or a blank after a sign, gives 0, as the digits' run then does.
+  const V elotag = L::Vagy(L::Es(L::Vagy(ures, elojel), L::Egy(0xFF)),
+                           L::Es(L::Es(L::Balra(ures, 8), elojel), masodikBajt));
+  // White space in both bytes: the rule skips on.
+  const V rossz = L::Es(L::Es(L::Balra(ures, 8), ures), masodikBajt);
+  const typename L::M negativ = L::Barmely(minusz, elotag);
+  const V nullak = L::Egy(egyesek * '0');
+  V felso8, also8;
+  const unsigned futasok = L::Futas(L::EsNem(L::Kizaro(elsoSzo, nullak), elotag),
+                                    L::Kizaro(masodikSzo, nullak), felso8, also8);
+  // Below 10^8 where no run is longer than 7 bytes: nothing to saturate.
+  L::Kiir(egyl, futasok < 8 ? Nyolc<L>(also8) : Tizenhat<L>(felso8, also8, negativ), negativ);
+  if (futasok >= 16)
+    return ~std::uint64_t{0};
+  // Most groups have none.
+  return L::VanFelsobit(rossz) ? L::Felsobitek(rossz) : 0;
 }
 
 // The balances of the texts sz[0] to sz[L::egyszerre - 1] by the whole rule, where the white space
@@ -250,18 +287,18 @@ std::size_t ElsoSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t
   return i;
 }
 
-// Lanes whose whole rule costs so much more than the second level that it pays only where most
-// texts need it: they declare teljesRitkan, and the second level leads (the Egyenlegek below).
-template <class L>
-concept RitkanTeljes = TeljesSzovegSavok<L> && requires {
-  requires L::teljesRitkan;
-};
+// The same as a function of its own, everything it calls inlined into it: beside Futasok, whose
+// constants would otherwise crowd the loop's registers.
+template <ElsoSzintSavok L>
+__attribute__((noinline, flatten)) std::size_t
+ElsoSzintenKulon(const char *p, const Szakasz *sz, int *egyl, std::size_t i, std::size_t n) {
+  return ElsoSzinten<L>(p, sz, egyl, i, n);
+}
 
 // All n balance texts sz of the segment at p, L::egyszerre at a time, at every level; the lanes
 // after the last text read it again.
 template <TeljesSzovegSavok L>
-requires(!RitkanTeljes<L>) void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl,
-                                           std::size_t n) {
+void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
   std::size_t i = 0;
   Szint allapot = Szint::minusz;
@@ -289,7 +326,8 @@ requires(!RitkanTeljes<L>) void Egyenlegek(L, const char *p, const Szakasz *sz, 
 // there, so that this loop holds no call. Stops once eight texts in a row would have done with the
 // first level, or once the texts left outweigh the lanes, which then cost more than they spare;
 // returns where it stopped, with allapot Szint::minusz or Szint::nincs for the two, else
-// Szint::elojel.
+// Szint::elojel. Where the lanes find the runs of digits (FutasSavok), a group with a text of more
+// than 8 bytes goes to Futasok, which then costs less and settles nearly every text.
 template <SzovegSavok L>
 std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t i,
                            std::size_t n, Szint &allapot, std::uint32_t *ujra, std::size_t &nu) {
@@ -297,7 +335,17 @@ std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::siz
   constexpr unsigned visszaElsoSzintre = 8 / L::egyszerre;
   unsigned elsoSzintre = 0; // groups in a row that the first level would have settled
   while (i + L::egyszerre <= n) {
-    const Ertekek<L> e = Ertekel<L, Szint::elojel>(p, sz + i);
+    const typename L::V k = L::Hosszak(sz + i);
+    if constexpr (FutasSavok<L>) {
+      if (L::Egyik(L::Nagyobb(k, L::Egy(8)))) {
+        Savonkent<L>(Futasok<L>(p, sz + i, egyl + i),
+                     [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
+        i += L::egyszerre;
+        elsoSzintre = 0;
+        continue;
+      }
+    }
+    const Ertekek<L> e = Ertekel<L, Szint::elojel, FutasSavok<L>>(p, sz + i, k);
     L::Kiir(egyl + i, e.v, e.negativ);
     if (L::VanFelsobit(e.rossz)) {
       Savonkent<L>(L::Felsobitek(e.rossz),
@@ -321,18 +369,20 @@ std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::siz
 }
 
 // The balances of the nu texts sz[ujra[k]] that the second level left, most of which need the
-// whole rule: by it, L::egyszerre at a time, where the lanes give it.
+// whole rule: by Futasok, L::egyszerre at a time, where the lanes give it.
 template <ElsoSzintSavok L>
 void Ujra(const char *p, const Szakasz *sz, int *egyl, const std::uint32_t *ujra, std::size_t nu) {
   constexpr std::size_t db = L::egyszerre;
   std::size_t k = 0;
-  if constexpr (TeljesSzovegSavok<L>) {
+  if constexpr (FutasSavok<L>) {
     for (; k + db <= nu; k += db) {
       Szakasz csoport[db];
       int ki[db];
       for (std::size_t l = 0; l < db; ++l)
         csoport[l] = sz[ujra[k + l]];
-      Altalanos<L>(p, csoport, ki);
+      const std::uint64_t maradt = Futasok<L>(p, csoport, ki);
+      Savonkent<L>(maradt,
+                   [&](std::size_t l) { ki[l] = kotegolvaso::EgyenlegSzovegbol(p, csoport[l]); });
       for (std::size_t l = 0; l < db; ++l)
         egyl[ujra[k + l]] = ki[l];
     }
@@ -342,11 +392,11 @@ void Ujra(const char *p, const Szakasz *sz, int *egyl, const std::uint32_t *ujra
 }
 
 // The same for lanes that give the first level only, or the first two, too few for the whole rule
-// to beat a text at a time (two, say), or whose whole rule pays only where most texts need it.
-// After a group that the first level does not settle, the second, where the lanes give it; else,
-// or where it leaves too many, the next egyenkent texts by the whole rule, where the lanes give it,
-// else one at a time, as a file that needs more tends to need it throughout, then the first level
-// again. The texts the second level left follow (Ujra).
+// to beat a text at a time (two, say), or whose whole rule costs more than Futasok. After a group
+// that the first level does not settle, the second, where the lanes give it; else, or where it
+// leaves too many, the rest by Futasok, where the lanes give it, else the next egyenkent texts one
+// at a time and then the first level again, as a file that needs more tends to need it throughout.
+// The texts the second level left follow (Ujra).
 template <ElsoSzintSavok L>
 void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
@@ -357,18 +407,21 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   std::size_t nu = 0;
   while (i + db <= n) {
     // The texts read one at a time below leave none of the first level's constants in registers.
-    if (allapot == Szint::minusz && (i = ElsoSzinten<L>(p, sz, egyl, i, n)) + db > n)
-      break;
+    if (allapot == Szint::minusz) {
+      i = FutasSavok<L> ? ElsoSzintenKulon<L>(p, sz, egyl, i, n)
+                        : ElsoSzinten<L>(p, sz, egyl, i, n);
+      if (i + db > n)
+        break;
+    }
     if constexpr (SzovegSavok<L>) {
       i = MasodikSzinten<L>(p, sz, egyl, i, n, allapot, ujra, nu);
       if (i + db > n || allapot != Szint::nincs)
         continue;
     }
-    if constexpr (TeljesSzovegSavok<L>) {
-      // Until two groups in a row would have done with the first level.
-      for (unsigned elsoSzintre = 0; elsoSzintre < 2 && i + db <= n; i += db)
-        elsoSzintre =
-            Altalanos<L>(p, sz + i, egyl + i) == Szint::teljesMinuszra ? elsoSzintre + 1 : 0;
+    if constexpr (FutasSavok<L>) {
+      for (; i + db <= n; i += db)
+        Savonkent<L>(Futasok<L>(p, sz + i, egyl + i),
+                     [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
     } else {
       const std::size_t m = std::min(egyenkent, n - i);
       kotegolvaso::Egyenlegek(p, sz + i, egyl + i, m);

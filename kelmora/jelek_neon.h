@@ -1,8 +1,8 @@
 #pragma once
 // The NEON kernel (arm64, Advanced SIMD, which every arm64 processor has): 64 bytes at a time for
-// the masks, records paired eight at a time, balance texts parsed four at a time at the first two
-// levels, and by the whole rule only in runs of texts that need it: throughout, it costs more on
-// plain files than it spares on mixed ones.
+// the masks, records paired eight at a time, balance texts parsed four at a time: at the first two
+// levels where they are short, else by the runs of their digits (Futasok), which a table lookup
+// moves into place, one text a vector. The whole rule in lanes (Altalanos) would cost more.
 // NEON has no byte movemask: masks come from narrowing shifts. Little-endian only, as jelek.cpp
 // chooses it.
 
@@ -14,6 +14,21 @@
 #include "cel_eleje.h"
 
 namespace neon {
+
+// The 16 bytes from 16 * k move a run of k bytes from the start of a vector to its end, as the
+// indexes of a table lookup: byte j takes byte j + k - 16, and those before the run an index past
+// the vector, which gives 0.
+struct Igazitas {
+  std::uint8_t sorok[17 * 16];
+};
+constexpr Igazitas IgazitasTabla() {
+  Igazitas t{};
+  for (unsigned k = 0; k <= 16; ++k)
+    for (unsigned j = 0; j < 16; ++j)
+      t.sorok[16 * k + j] = static_cast<std::uint8_t>(j + k - 16);
+  return t;
+}
+inline constexpr Igazitas igazitas = IgazitasTabla();
 
 inline uint8x16_t Betolt(const void *q) { return vld1q_u8(static_cast<const std::uint8_t *>(q)); }
 
@@ -65,9 +80,6 @@ struct Szovegek {
   using V = Par<int64x2_t>;
   using M = Valasztas<Szovegek>;
   static constexpr std::size_t egyszerre = 4;
-  // Two vectors a lane: the whole rule leads nowhere but where most texts need it.
-  static constexpr bool teljesRitkan = true;
-
   static uint64x2_t U(int64x2_t a) { return vreinterpretq_u64_s64(a); }
   static uint32x4_t U32(int64x2_t a) { return vreinterpretq_u32_s64(a); }
   static uint8x16_t B(int64x2_t a) { return vreinterpretq_u8_s64(a); }
@@ -130,9 +142,6 @@ struct Szovegek {
   // Some lane all ones: the largest of the halves of either vector is not 0. The two vectors are
   // joined by their largest, not by an or, which compilers make a select of the compares before.
   static bool Egyik(M m) { return vmaxvq_u32(vmaxq_u32(U32(m.v.a), U32(m.v.b))) != 0; }
-  static bool Mind(M m) { return vminvq_u32(vminq_u32(U32(m.v.a), U32(m.v.b))) != 0; }
-  static M Es(M x, M y) { return {Es(x.v, y.v)}; }
-  static M Nem(M m) { return {{Vissza(vmvnq_u8(B(m.v.a))), Vissza(vmvnq_u8(B(m.v.b)))}}; }
   static V Valaszt(M m, V x, V y) {
     return {vbslq_s64(U(m.v.a), x.a, y.a), vbslq_s64(U(m.v.b), x.b, y.b)};
   }
@@ -146,10 +155,6 @@ struct Szovegek {
                      h = vdupq_n_u8(static_cast<std::uint8_t>(hi - lo));
     return {Vissza(vcleq_u8(vsubq_u8(B(x.a), l), h)), Vissza(vcleq_u8(vsubq_u8(B(x.b), l), h))};
   }
-  static int64x2_t Bajtosszeg(int64x2_t a) {
-    return Vissza(vpaddlq_u32(vpaddlq_u16(vpaddlq_u8(B(a)))));
-  }
-  static V Bajtosszeg(V x) { return {Bajtosszeg(x.a), Bajtosszeg(x.b)}; }
   static V Nagyobb8(V x, char c) {
     const uint8x16_t k = vdupq_n_u8(static_cast<std::uint8_t>(c));
     return {Vissza(vcgtq_u8(B(x.a), k)), Vissza(vcgtq_u8(B(x.b), k))};
@@ -180,6 +185,28 @@ struct Szovegek {
   static V Szoroz(V x, std::uint32_t k) {
     return {Vissza(vmull_n_u32(vmovn_u64(U(x.a)), k)), Vissza(vmull_n_u32(vmovn_u64(U(x.b)), k))};
   }
+  // Each lane's 16 bytes as one vector, whose run one table lookup moves. Where the run ends, the
+  // bytes that are no digit value start: a narrowing shift keeps four bits of each byte, so that
+  // the count of trailing zero bits is four times the run's length, 64 for a full run.
+  static unsigned Futas(V elso, V masodik, V &felso8, V &also8) {
+    const uint64x2_t t[4] = {
+        vzip1q_u64(U(elso.a), U(masodik.a)), vzip2q_u64(U(elso.a), U(masodik.a)),
+        vzip1q_u64(U(elso.b), U(masodik.b)), vzip2q_u64(U(elso.b), U(masodik.b))};
+    uint64x2_t u[4];
+    unsigned bitek = 0;
+    for (std::size_t l = 0; l < 4; ++l) {
+      const uint8x16_t b = vreinterpretq_u8_u64(t[l]);
+      const uint16x8_t nem = vreinterpretq_u16_u8(vcgtq_u8(b, vdupq_n_u8(9)));
+      const auto c = static_cast<unsigned>(
+          std::countr_zero(vget_lane_u64(vreinterpret_u64_u8(vshrn_n_u16(nem, 4)), 0)));
+      bitek |= c;
+      u[l] = vreinterpretq_u64_u8(vqtbl1q_u8(b, vld1q_u8(igazitas.sorok + 4 * c)));
+    }
+    felso8 = {Vissza(vzip1q_u64(u[0], u[1])), Vissza(vzip1q_u64(u[2], u[3]))};
+    also8 = {Vissza(vzip2q_u64(u[0], u[1])), Vissza(vzip2q_u64(u[2], u[3]))};
+    return bitek / 4;
+  }
+
   // Narrowed to 32 bits first, so that the negation takes one vector, not two.
   static void Kiir(int *ki, V x, M negativ) {
     const int32x4_t v = vcombine_s32(vmovn_s64(x.a), vmovn_s64(x.b)),
@@ -187,7 +214,7 @@ struct Szovegek {
     vst1q_s32(ki, vsubq_s32(veorq_s32(v, m), m));
   }
 };
-static_assert(TeljesSzovegSavok<Szovegek>);
+static_assert(FutasSavok<Szovegek> && !TeljesSzovegSavok<Szovegek>);
 
 struct Jelek {
   // Bit k of the result is set when byte k of the 64 is all ones, where the four masks hold bytes

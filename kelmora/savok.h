@@ -80,6 +80,8 @@ concept SzovegSavok = ElsoSzintSavok<L> && requires(typename L::V a, char c) {
   // All ones in the bytes that are c, else 0.
   { L::Egyenlo8(a, c) } -> std::same_as<typename L::V>;
   { L::Barmely(a, a) } -> std::same_as<typename L::M>; // the lanes where a & b is not 0
+  // All ones in the bytes that lie in [c, d] as unsigned bytes; else 0.
+  { L::Kozott8(a, c, c) } -> std::same_as<typename L::V>;
 };
 
 // For all its levels.
@@ -88,9 +90,19 @@ concept TeljesSzovegSavok = SzovegSavok<L> && requires(typename L::V a, typename
   { L::Mind(m) } -> std::same_as<bool>; // whether m chose every lane
   { L::Es(m, m) } -> std::same_as<typename L::M>;
   { L::Nem(m) } -> std::same_as<typename L::M>;
-  // All ones in the bytes that lie in [c, d] as unsigned bytes; else 0.
-  { L::Kozott8(a, c, c) } -> std::same_as<typename L::V>;
   { L::Bajtosszeg(a) } -> std::same_as<typename L::V>; // the sum of each lane's bytes
+};
+
+// For the level that finds where each number ends (Futasok), in place of the whole rule: lanes
+// whose bytes a table lookup, or the like, moves by a different count in each.
+template <class L>
+concept FutasSavok = SzovegSavok<L> && requires(typename L::V a) {
+  // Of the 16 bytes of each lane, the first word in a and the second in b: its run of digit
+  // values (bytes up to 9) from its first byte, moved up as one number, so that the run's last
+  // byte is the top byte of lane l of also8 and the rest lie below it and on in felso8, zeros
+  // before them. Returns the runs' lengths or'ed: below 8 where all are, 16 or more where one
+  // takes all 16 bytes, as it may go on.
+  { L::Futas(a, a, a, a) } -> std::same_as<unsigned>;
 };
 
 // The levels of the balance parse, the cheapest first. A group of texts is read at one level and

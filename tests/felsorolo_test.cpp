@@ -109,6 +109,12 @@ RekordEset FormakMindenSavban() {
       "1234567890123456",
       "-123456789012345",
       " 12345678901234\r",
+      // Two signs, after white space or not; a blank, a sign and 14 digits, one byte more than
+      // a run the lanes take; a run of 7 bytes, the longest below 10^8, then text.
+      "-+5",
+      " -+5",
+      " -12345678901234",
+      "1234567 EUR",
   };
   RekordEset e{"FormakMindenSavban", "", {}};
   for (std::size_t i = 0; i < 8 * formak.size(); ++i) {
@@ -251,6 +257,20 @@ const std::vector<RekordEset> esetek = {
     {"TizenhetBajtosSav",
      "a;10000000000000000\nb;\nb;\nb;\nb;\nb;\nb;\nb;\n",
      {{"a", 2147483647}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}, {"b", 0}}},
+    // Empty and blank texts whose next identifier begins with a digit, a sign or a blank, in
+    // groups that the first level does not take: the line feed ends the white space.
+    {"UresSzovegUtanSzamjegyesAzonosito",
+     "a; 12345678901\nb;\n5;1\nc;\n-6;2\nd; \n 7;3\ne;\t\n+8;4\nf;+123456789\n",
+     {{"a", 2147483647},
+      {"b", 0},
+      {"5", 1},
+      {"c", 0},
+      {"-6", 2},
+      {"d", 0},
+      {" 7", 3},
+      {"e", 0},
+      {"+8", 4},
+      {"f", 123456789}}},
     {"EgyenlegbenPontosvesszo", "A;5;6\nB;x;7\n", {{"A", 5}, {"B", 0}}},
     // Two identifiers of 17 bytes, one more than two words copy, that differ in the middle byte.
     {"TizenhetBajtosAzonositok",
