@@ -200,7 +200,7 @@ struct Szovegek {
       const auto c = static_cast<unsigned>(
           std::countr_zero(vget_lane_u64(vreinterpret_u64_u8(vshrn_n_u16(nem, 4)), 0)));
       bitek |= c;
-      u[l] = vreinterpretq_u64_u8(vqtbl1q_u8(b, vld1q_u8(igazitas.sorok + 4 * c)));
+      u[l] = vreinterpretq_u64_u8(vqtbl1q_u8(b, vld1q_u8(igazitas.sorok + std::size_t{4} * c)));
     }
     felso8 = {Vissza(vzip1q_u64(u[0], u[1])), Vissza(vzip1q_u64(u[2], u[3]))};
     also8 = {Vissza(vzip2q_u64(u[0], u[1])), Vissza(vzip2q_u64(u[2], u[3]))};
