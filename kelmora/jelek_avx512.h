@@ -58,6 +58,12 @@ struct Szovegek : Muveletek {
   static V Valaszt(M m, V a, V b) { return _mm512_mask_blend_epi64(m, b, a); }
   static V Ellentett(V a, M m) { return _mm512_mask_sub_epi64(a, m, _mm512_setzero_si512(), a); }
   static M Barmely(V a, V b) { return _mm512_test_epi64_mask(a, b); }
+  static V Bajtosszeg(V a) { return _mm512_sad_epu8(a, _mm512_setzero_si512()); }
+  static V Osszevon8(V a, V s) { return _mm512_maddubs_epi16(a, s); }
+  static V Osszevon16(V a, V s) { return _mm512_madd_epi16(a, s); }
+  static V Szoroz(V a, std::uint32_t k) {
+    return _mm512_maskz_mul_epu32(mind, a, _mm512_set1_epi64(k));
+  }
   static V Egyenlo8(V a, char c) {
     return Bajtonkent(_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(c)));
   }
@@ -72,12 +78,6 @@ struct Szovegek : Muveletek {
   static constexpr unsigned savbitek = 8;
   static std::uint64_t Felsobitek(V a) { return _mm512_movepi8_mask(a); }
   static bool VanFelsobit(V a) { return _mm512_movepi8_mask(a) != 0; }
-  static V Bajtosszeg(V a) { return _mm512_sad_epu8(a, _mm512_setzero_si512()); }
-  static V Osszevon8(V a, V s) { return _mm512_maddubs_epi16(a, s); }
-  static V Osszevon16(V a, V s) { return _mm512_madd_epi16(a, s); }
-  static V Szoroz(V a, std::uint32_t k) {
-    return _mm512_maskz_mul_epu32(mind, a, _mm512_set1_epi64(k));
-  }
   static void Kiir(int *ki, V a, M negativ) {
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(ki),
                         _mm512_maskz_cvtepi64_epi32(mind, Ellentett(a, negativ)));
