@@ -62,8 +62,8 @@ typename L::V Tizenhat(typename L::V felso8, typename L::V also8, typename L::M 
 // The lanes' values of the texts sz[0] to sz[L::egyszerre - 1] of the segment at p, whose lengths
 // are k, by the rule, in the forms most files have, at the level S: Szint::minusz, or
 // Szint::elojel, then digits and a '\r' or the end of the text, in 16 bytes at most, or 8 where
-// rovid. A byte of a lane with its top bit set in rossz
-// marks a text in no such form; eleg is the level that settles the others.
+// rovid. A byte of a lane with its top bit set in rossz marks a text in no such form; eleg is the
+// level that settles the others.
 //
 // The blank and sign become zeros, leading zeros of the number; the text is moved up in its lane,
 // or in two lanes when longer than 8 bytes, so that its last byte is the top one, as digit values;
