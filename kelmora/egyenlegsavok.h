@@ -38,6 +38,13 @@ template <ElsoSzintSavok L> typename L::M Minusz0(typename L::V elsoSzo) {
   return L::Egyenlo(L::Es(elsoSzo, L::Egy(0xFF)), L::Egy('-'));
 }
 
+// The bytes before the number, all ones, where the first may be white space (the bytes of ures) or
+// a sign (of elojel), and the second a sign after white space.
+template <SzovegSavok L> typename L::V Elotag(typename L::V ures, typename L::V elojel) {
+  return L::Vagy(L::Es(L::Vagy(ures, elojel), L::Egy(0xFF)),
+                 L::Es(L::Es(L::Balra(ures, 8), elojel), L::Egy(0xFF00)));
+}
+
 // The number of bytes of each lane that are all ones, of bytes that are all ones or 0.
 template <TeljesSzovegSavok L> typename L::V Darab8(typename L::V a) {
   return L::Bajtosszeg(L::Es(a, L::Egy(egyesek)));
@@ -96,8 +103,7 @@ requires(S == Szint::minusz ||
     const V szokozok = L::Egyenlo8(elsoSzo, szokoz), minuszok = L::Egyenlo8(elsoSzo, '-');
     const V elojelek = L::Vagy(minuszok, L::Egyenlo8(elsoSzo, '+'));
     // The first byte, a blank or sign; the second, a sign after a blank.
-    elotag = L::Vagy(L::Es(L::Vagy(szokozok, elojelek), L::Egy(0xFF)),
-                     L::Es(L::Es(L::Balra(szokozok, 8), elojelek), L::Egy(0xFF00)));
+    elotag = Elotag<L>(szokozok, elojelek);
     negativ = L::Barmely(minuszok, elotag);
     // A blank or '+' among them, which the first level does not take.
     if (L::VanFelsobit(L::EsNem(elotag, minuszok)))
@@ -157,6 +163,13 @@ template <ElsoSzintSavok L, class F> void Savonkent(std::uint64_t m, F f) {
   }
 }
 
+// Sets aside the lanes of m, a word of L::Felsobitek, of the group from text i: their places go to
+// ujra, after the nu there.
+template <ElsoSzintSavok L>
+void Felretesz(std::uint64_t m, std::size_t i, std::uint32_t *ujra, std::size_t &nu) {
+  Savonkent<L>(m, [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
+}
+
 // The balances of the texts sz[0] to sz[L::egyszerre - 1] by the whole rule, where a white space
 // byte, a sign or the two in that order come before the number, which ends where its digits do,
 // whatever follows, and the two take 15 bytes at most. Returns the others' lanes, as a word of
@@ -167,7 +180,6 @@ template <ElsoSzintSavok L, class F> void Savonkent(std::uint64_t m, F f) {
 // the run stops at it without the text's length.
 template <FutasSavok L> std::uint64_t Futasok(const char *p, const Szakasz *sz, int *egyl) {
   using V = typename L::V;
-  const V masodikBajt = L::Egy(0xFF00);
   V elsoSzo, masodikSzo;
   L::Szavak(p, sz, elsoSzo, masodikSzo);
   const V ures =
@@ -175,12 +187,11 @@ template <FutasSavok L> std::uint64_t Futasok(const char *p, const Szakasz *sz, 
               L::Egyenlo8(elsoSzo, szokoz));
   const V minusz = L::Egyenlo8(elsoSzo, '-');
   const V elojel = L::Vagy(L::Egyenlo8(elsoSzo, '+'), minusz);
-  // The first byte, white space or a sign; the second, a sign after white space. A sign before
-  // anything but a digit, or a blank after a sign, gives 0, as the digits' run then does.
-  const V elotag = L::Vagy(L::Es(L::Vagy(ures, elojel), L::Egy(0xFF)),
-                           L::Es(L::Es(L::Balra(ures, 8), elojel), masodikBajt));
+  // A sign before anything but a digit, or a blank after a sign, gives 0, as the digits' run then
+  // does.
+  const V elotag = Elotag<L>(ures, elojel);
   // White space in both bytes: the rule skips on.
-  const V rossz = L::Es(L::Es(L::Balra(ures, 8), ures), masodikBajt);
+  const V rossz = L::Es(L::Es(L::Balra(ures, 8), ures), L::Egy(0xFF00));
   const typename L::M negativ = L::Barmely(minusz, elotag);
   const V nullak = L::Egy(egyesek * '0');
   V felso8, also8;
@@ -338,8 +349,7 @@ std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::siz
     const typename L::V k = L::Hosszak(sz + i);
     if constexpr (FutasSavok<L>) {
       if (L::Egyik(L::Nagyobb(k, L::Egy(8)))) {
-        Savonkent<L>(Futasok<L>(p, sz + i, egyl + i),
-                     [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
+        Felretesz<L>(Futasok<L>(p, sz + i, egyl + i), i, ujra, nu);
         i += L::egyszerre;
         elsoSzintre = 0;
         continue;
@@ -348,8 +358,7 @@ std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::siz
     const Ertekek<L> e = Ertekel<L, Szint::elojel, FutasSavok<L>>(p, sz + i, k);
     L::Kiir(egyl + i, e.v, e.negativ);
     if (L::VanFelsobit(e.rossz)) {
-      Savonkent<L>(L::Felsobitek(e.rossz),
-                   [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
+      Felretesz<L>(L::Felsobitek(e.rossz), i, ujra, nu);
       i += L::egyszerre;
       // More than two in three left, a few groups' worth of slack aside.
       if (3 * (nu - nu0) > 2 * (i - i0) + 6 * L::egyszerre) {
@@ -420,8 +429,7 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
     }
     if constexpr (FutasSavok<L>) {
       for (; i + db <= n; i += db)
-        Savonkent<L>(Futasok<L>(p, sz + i, egyl + i),
-                     [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
+        Felretesz<L>(Futasok<L>(p, sz + i, egyl + i), i, ujra, nu);
     } else {
       const std::size_t m = std::min(egyenkent, n - i);
       kotegolvaso::Egyenlegek(p, sz + i, egyl + i, m);
