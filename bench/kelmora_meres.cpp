@@ -2,8 +2,10 @@
 // over the bytes), alternating all runs round by round, and prints the median of each, their ratio,
 // nanoseconds per record, and each shape per record against the typical file; kelmora's peak
 // memory; on the typical file `cat` (the cost of reading alone) and the same query in awk; and the
-// shipped example raced against `wc -l` over many rounds. With --elozo, another build of kelmora
-// runs beside it on every file.
+// shipped example raced against `wc -l` over many rounds. kelmora runs on every file twice, with
+// every processor the benchmark may use and pinned to one of them, where it reads without its
+// read-ahead thread. With --elozo, another build of kelmora runs beside it on every file, both
+// ways.
 //
 //   kelmora_meres [records = 10000000] [rounds = 7] [--elozo KELMORA]
 //   kelmora_meres --fajl FILE [records = 10000000] [shape = 0]   (only writes that file)
@@ -15,6 +17,7 @@
 // balance, a '+' before every positive one, identifiers of 1 to 24 bytes, and a mixture of all of
 // these as a person might write it, with some UTF-8 identifiers, text after some balances, some
 // CR LF line ends and balances of 1 to 10 digits.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,11 +44,30 @@ struct Futas {
   std::string ki; // standard output
 };
 
-// Runs argv with stdin from `be` and stdout into `ki`; exits the benchmark if it fails.
-Futas MertFutas(const std::vector<std::string> &argv, const fs::path &be, const fs::path &ki) {
+// The first processor this process may run on, alone: the one a pinned run takes.
+bool EgyProcesszoron() {
+  cpu_set_t engedett;
+  if (sched_getaffinity(0, sizeof engedett, &engedett) != 0)
+    return false;
+  for (std::size_t c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &engedett)) {
+      cpu_set_t egy;
+      CPU_ZERO(&egy);
+      CPU_SET(c, &egy);
+      return sched_setaffinity(0, sizeof egy, &egy) == 0;
+    }
+  return false;
+}
+
+// Runs argv with stdin from `be` and stdout into `ki`, on one processor when egy; exits the
+// benchmark if it fails.
+Futas MertFutas(const std::vector<std::string> &argv, const fs::path &be, const fs::path &ki,
+                bool egy = false) {
   const auto kezdet = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
+    if (egy && !EgyProcesszoron())
+      _exit(127);
     if (!std::freopen(be.c_str(), "r", stdin) || !std::freopen(ki.c_str(), "w", stdout))
       _exit(127);
     std::vector<char *> args;
@@ -176,6 +198,7 @@ struct Versenyzo {
   fs::path be;
   fs::path ki;
   std::vector<double> idok;
+  bool egy = false; // pinned to one processor
 };
 
 } // namespace
@@ -218,8 +241,11 @@ int main(int argc, char **argv) {
     elsok.push_back(v.size());
     v.push_back({"kelmora", {KELMORA_BIN}, nev, ki, {}});
     v.push_back({"wc -l", {"wc", "-l", fajl.string()}, ures, ki, {}});
-    if (!elozo.empty())
+    v.push_back({"kelmora, 1 cpu", {KELMORA_BIN}, nev, ki, {}, true});
+    if (!elozo.empty()) {
       v.push_back({"previous kelmora", {elozo}, nev, ki, {}});
+      v.push_back({"previous kelmora, 1 cpu", {elozo}, nev, ki, {}, true});
+    }
   }
   // Written out now, so that the kernel's write-back of the new files does not take the processor
   // during the races.
@@ -237,7 +263,7 @@ int main(int argc, char **argv) {
   // One warm-up round puts the files in the page cache and checks that kelmora answers as awk does
   // on every shape.
   for (const Versenyzo &c : v)
-    MertFutas(c.argv, c.be, c.ki);
+    MertFutas(c.argv, c.be, c.ki, c.egy);
   std::string valasz;
   for (int a = 0; a < alakok; ++a) {
     const Versenyzo &c = v[elsok[static_cast<std::size_t>(a)]];
@@ -259,7 +285,7 @@ int main(int argc, char **argv) {
   for (std::size_t r = 0; r < static_cast<std::size_t>(korok); ++r)
     for (std::size_t i = 0; i < v.size(); ++i) {
       Versenyzo &c = v[(r + i) % v.size()];
-      const Futas f = MertFutas(c.argv, c.be, c.ki);
+      const Futas f = MertFutas(c.argv, c.be, c.ki, c.egy);
       c.idok.push_back(f.mp);
       if (c.argv[0] == KELMORA_BIN)
         csucs = std::max(csucs, f.csucsKiB);
@@ -282,20 +308,21 @@ int main(int argc, char **argv) {
 
   std::printf("records %llu, %d rounds, medians; answer on the typical file: %s",
               static_cast<unsigned long long>(n), korok, valasz.c_str());
-  std::printf("%-15s %7s %8s %7s %8s %8s %9s%s\n", "file", "MB", "kelmora", "ns/rec", "wc -l",
-              "/ wc -l", "/ typical", elozo.empty() ? "" : "  previous    / prev");
+  std::printf("%-15s %7s %8s %7s %8s %8s %8s %9s%s\n", "file", "MB", "kelmora", "ns/rec", "1 cpu",
+              "wc -l", "/ wc -l", "/ typical",
+              elozo.empty() ? "" : "  previous  / prev  prev 1 cpu  / prev");
   const double k = Median(v[0].idok);
   for (int a = 0; a < alakok; ++a) {
     const std::size_t e = elsok[static_cast<std::size_t>(a)];
-    const double ka = Median(v[e].idok), w = Median(v[e + 1].idok);
+    const double ka = Median(v[e].idok), w = Median(v[e + 1].idok), k1 = Median(v[e + 2].idok);
     const auto rekordok = static_cast<double>(a == hosszuAzonosito ? n / 8 : n);
     const double ns = ka * 1e9 / rekordok;
-    std::printf("%-15s %7.1f %7.3fs %7.2f %7.3fs %7.2fx %8.2fx", alakNevek[a],
-                static_cast<double>(meretek[static_cast<std::size_t>(a)]) / 1e6, ka, ns, w, ka / w,
-                ns / (k * 1e9 / static_cast<double>(n)));
+    std::printf("%-15s %7.1f %7.3fs %7.2f %7.3fs %7.3fs %7.2fx %8.2fx", alakNevek[a],
+                static_cast<double>(meretek[static_cast<std::size_t>(a)]) / 1e6, ka, ns, k1, w,
+                ka / w, ns / (k * 1e9 / static_cast<double>(n)));
     if (!elozo.empty()) {
-      const double e2 = Median(v[e + 2].idok);
-      std::printf("  %7.3fs %6.2fx", e2, ka / e2);
+      const double e2 = Median(v[e + 3].idok), e1 = Median(v[e + 4].idok);
+      std::printf("  %7.3fs %5.2fx  %9.3fs %5.2fx", e2, ka / e2, e1, k1 / e1);
     }
     std::printf("\n");
   }

@@ -1,5 +1,6 @@
 #include "rendszer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <new>
@@ -56,11 +57,14 @@ void NagyLapokkal([[maybe_unused]] char *p, [[maybe_unused]] std::size_t n) {
 
 namespace {
 constexpr std::size_t nagyLap = std::size_t{2} << 20;
+static_assert(nagyLap % rendszer::teruletIgazitas == 0);
+constexpr std::size_t kisIgazitas =
+    std::max<std::size_t>(rendszer::teruletIgazitas, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 } // namespace
 
 rendszer::Terulet rendszer::UjTerulet(std::size_t n, bool nagyLapokon) {
   const bool nagy = nagyLapokon && n >= nagyLap / 8;
-  const std::size_t igazitas = nagy ? nagyLap : __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  const std::size_t igazitas = nagy ? nagyLap : kisIgazitas;
   if (n > SIZE_MAX - igazitas)
     throw std::bad_alloc();
   const std::size_t meret = (n + igazitas - 1) / igazitas * igazitas;

@@ -20,6 +20,10 @@ struct TeruletFelszabadito {
 };
 using Terulet = std::unique_ptr<char[], TeruletFelszabadito>;
 
+// Every room UjTerulet gives starts at a multiple of this many bytes, a cache line: the system
+// copies a read into such a destination several times faster than into one a few bytes past it.
+inline constexpr std::size_t teruletIgazitas = 64;
+
 // n bytes, not zeroed, for a buffer; throws std::bad_alloc. With nagyLapokon, for one that is used
 // whole, the room is a whole number of 2 MiB pieces, each aligned, and on Linux advised into huge
 // pages: where the host hands a virtual machine its memory 4 KiB at a time, every fresh page

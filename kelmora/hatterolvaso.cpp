@@ -12,8 +12,11 @@ void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, Elsomenet e) {
   elsomenet = e;
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
-    // Each block and its tartalek, then its first pass, each at a multiple of 64 bytes.
+    // Each block and its tartalek, then its first pass: as the room starts aligned, so does every
+    // block, its size being a multiple of the alignment.
     const std::size_t lepes = ElomenettelMeret(blokkmeret);
+    static_assert(ElomenettelMeret(1) % rendszer::teruletIgazitas == 0 &&
+                  ElomenettelMeret(szegmens + 1) % rendszer::teruletIgazitas == 0);
     terulet = rendszer::UjTerulet(darab * lepes, true);
     for (std::size_t i = 0; i < darab; ++i) {
       rekeszek[i].adat = terulet.get() + i * lepes;

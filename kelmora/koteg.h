@@ -1,6 +1,8 @@
 #pragma once
 // The batch reader's interface: what it hands the enumerator, and the kernels it can run with.
 
+#include "rendszer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -87,12 +89,19 @@ constexpr ElomenetReszei ElomenetRendje(std::size_t blokk) {
   r.vege = r.svHelyek + lista * 4;
   return r;
 }
+// n bytes rounded up to the alignment of a buffer's start, so that what follows them in the
+// buffer starts aligned too: every block is read to such a start (rendszer::teruletIgazitas).
+constexpr std::size_t Igazitva(std::size_t n) {
+  constexpr std::size_t a = rendszer::teruletIgazitas;
+  static_assert(a % 64 == 0, "the masks' words of 64 bytes start aligned as well");
+  return (n + a - 1) / a * a;
+}
 // Where the first pass of a block of blokk bytes starts in a piece that holds the block, its
-// tartalek, then the first pass: at a multiple of 64 bytes.
-constexpr std::size_t ElomenetHelye(std::size_t blokk) { return (blokk + tartalek + 63) / 64 * 64; }
-// That piece, to a multiple of 64 bytes.
+// tartalek, then the first pass; and the size of that piece. Both aligned: the pieces of a ring lie
+// one after another, each block at an aligned start.
+constexpr std::size_t ElomenetHelye(std::size_t blokk) { return Igazitva(blokk + tartalek); }
 constexpr std::size_t ElomenettelMeret(std::size_t blokk) {
-  return ElomenetHelye(blokk) + (ElomenetRendje(blokk).vege + 63) / 64 * 64;
+  return ElomenetHelye(blokk) + Igazitva(ElomenetRendje(blokk).vege);
 }
 inline Elomenet ElomenetTerulet(char *p, std::size_t blokk) {
   const ElomenetReszei r = ElomenetRendje(blokk);

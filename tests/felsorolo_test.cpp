@@ -2,10 +2,13 @@
 #include "sajatmappa.h"
 
 #include "esetnev.h"
+#include "rendszer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <random>
 #include <streambuf>
 #if !defined(_WIN32)
@@ -13,7 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -475,6 +480,57 @@ TEST(FelsoroloSzal, MegallasBarmelyikBlokkban) {
       if (zar)
         t.Zar();
     }
+}
+
+// A stream buffer that notes where each read of a block puts its first byte, and in which
+// thread: istream::read hands the block's start to xsgetn.
+class celjegyzo : public std::stringbuf {
+public:
+  using std::stringbuf::stringbuf;
+
+  struct Olvasas {
+    std::uintptr_t cel;
+    std::thread::id szal;
+  };
+  // Read after the enumerator has stopped its thread.
+  std::vector<Olvasas> olvasasok;
+
+protected:
+  std::streamsize xsgetn(char *s, std::streamsize n) override {
+    const std::lock_guard lakat(zar);
+    olvasasok.push_back({reinterpret_cast<std::uintptr_t>(s), std::this_thread::get_id()});
+    return std::stringbuf::xsgetn(s, n);
+  }
+
+private:
+  std::mutex zar;
+};
+
+// The system copies a read into a cache line's start several times faster: every block, read in
+// place (with its first pass or not) or by the thread, starts on one, at every block size.
+TEST(FelsoroloSzal, BlokkokCacheSorElejen) {
+  for (const Olvaso &o : Olvasok())
+    for (const std::size_t meret : blokkmeretek)
+      for (const bool szalban : {false, true}) {
+        const std::string fajl =
+            Sok("A", static_cast<int>(std::max<std::size_t>(3 * meret, 400) / 8));
+        celjegyzo forras(fajl);
+        probafelsorolo t(meret, o);
+        t.Forras(&forras, szalban);
+        EXPECT_EQ(Mind(t), Rekordmodell(fajl)) << o << ", block size " << meret;
+        t.Zar();
+        std::size_t kivul = 0; // reads to a destination off a cache line's start
+        bool szalOlvasott = false;
+        for (const celjegyzo::Olvasas &r : forras.olvasasok) {
+          kivul += r.cel % 64 != 0 ? 1 : 0;
+          szalOlvasott = szalOlvasott || r.szal != std::this_thread::get_id();
+        }
+        EXPECT_EQ(kivul, 0u) << "of " << forras.olvasasok.size() << " reads; " << o
+                             << ", block size " << meret << (szalban ? ", thread" : "");
+        // The thread reads a file of several blocks of a segment or more, given two processors.
+        const bool szalVart = szalban && meret >= 4096 && rendszer::TobbProcesszor();
+        EXPECT_EQ(szalOlvasott, szalVart) << o << ", block size " << meret;
+      }
 }
 
 // A block end that the read-ahead thread meets at a place of a record, which it cannot tell from
