@@ -5,9 +5,9 @@
 // shipped example raced against `wc -l` over many rounds. kelmora runs on every file twice, with
 // every processor the benchmark may use and pinned to one of them, where it reads without its
 // read-ahead thread. With --elozo, another build of kelmora runs beside it on every file, both
-// ways.
+// ways; --kelmora names the build to time in place of this one's.
 //
-//   kelmora_meres [records = 10000000] [rounds = 7] [--elozo KELMORA]
+//   kelmora_meres [records = 10000000] [rounds = 7] [--elozo KELMORA] [--kelmora KELMORA]
 //   kelmora_meres --fajl FILE [records = 10000000] [shape = 0]   (only writes that file)
 //
 // The shapes: the typical file (8-byte identifiers, random balances, about one in ten negative,
@@ -211,18 +211,26 @@ int main(int argc, char **argv) {
             static_cast<Alak>(std::min<unsigned long>(alak, alakok - 1)));
     return 0;
   }
-  std::string elozo;
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == "--elozo") {
-      elozo = args[i + 1];
-      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                 args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-      break;
-    }
+  // An option and its value, taken out of args; "" where it is not given.
+  const auto opcio = [&args](const std::string &nev) {
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+      if (args[i] == nev) {
+        std::string ertek = args[i + 1];
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        return ertek;
+      }
+    return std::string();
+  };
+  const std::string elozo = opcio("--elozo");
+  std::string kelmora = opcio("--kelmora");
+  if (kelmora.empty())
+    kelmora = KELMORA_BIN;
   const std::uint64_t n = !args.empty() ? std::strtoull(args[0].c_str(), nullptr, 10) : 10000000u;
   const int korok = args.size() > 1 ? std::atoi(args[1].c_str()) : 7;
   if (n < 80 || korok < 1) {
-    std::cerr << "usage: kelmora_meres [records >= 80] [rounds >= 1] [--elozo KELMORA]\n";
+    std::cerr << "usage: kelmora_meres [records >= 80] [rounds >= 1] [--elozo KELMORA] [--kelmora "
+                 "KELMORA]\n";
     return 2;
   }
   const fs::path mappa = fs::temp_directory_path() / ("kelmora_meres." + std::to_string(getpid()));
@@ -239,9 +247,9 @@ int main(int argc, char **argv) {
     meretek.push_back(General(fajl, n, static_cast<Alak>(a)));
     std::ofstream(nev) << fajl.string() << "\n";
     elsok.push_back(v.size());
-    v.push_back({"kelmora", {KELMORA_BIN}, nev, ki, {}});
+    v.push_back({"kelmora", {kelmora}, nev, ki, {}});
     v.push_back({"wc -l", {"wc", "-l", fajl.string()}, ures, ki, {}});
-    v.push_back({"kelmora, 1 cpu", {KELMORA_BIN}, nev, ki, {}, true});
+    v.push_back({"kelmora, 1 cpu", {kelmora}, nev, ki, {}, true});
     if (!elozo.empty()) {
       v.push_back({"previous kelmora", {elozo}, nev, ki, {}});
       v.push_back({"previous kelmora, 1 cpu", {elozo}, nev, ki, {}, true});
@@ -287,14 +295,14 @@ int main(int argc, char **argv) {
       Versenyzo &c = v[(r + i) % v.size()];
       const Futas f = MertFutas(c.argv, c.be, c.ki, c.egy);
       c.idok.push_back(f.mp);
-      if (c.argv[0] == KELMORA_BIN)
+      if (c.argv[0] == kelmora)
         csucs = std::max(csucs, f.csucsKiB);
     }
 
   // The shipped example: a run is mostly starting the process, so many short rounds.
   const fs::path pelda = mappa / "pelda";
   std::ofstream(pelda) << KELMORA_PELDA << "\n";
-  std::vector<Versenyzo> p = {{"kelmora", {KELMORA_BIN}, pelda, ki, {}},
+  std::vector<Versenyzo> p = {{"kelmora", {kelmora}, pelda, ki, {}},
                               {"wc -l", {"wc", "-l", KELMORA_PELDA}, ures, ki, {}}};
   if (!elozo.empty())
     p.push_back({"previous kelmora", {elozo}, pelda, ki, {}});

@@ -1,9 +1,9 @@
 #include "felsorolo.h"
 
-#include "egyenleg.h"
-#include "hatterolvaso.h"
+#include "forras/hatterolvaso.h"
 #include "konzol.h"
 #include "rendszer.h"
+#include "szabalyok/egyenleg.h"
 
 #include <algorithm>
 #include <cassert>

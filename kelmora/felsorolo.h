@@ -1,6 +1,6 @@
 #pragma once
 
-#include "koteg.h"
+#include "koteg/koteg.h"
 
 #include <array>
 #include <cstddef>

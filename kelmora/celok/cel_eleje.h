@@ -11,10 +11,10 @@
 // defined under it could be the copy the linker keeps for every caller. No lambda in between:
 // GCC gives it no target.
 
-#include "egyenleg.h"
-#include "koteg.h"
-#include "kotegolvaso.h"
-#include "savok.h"
+#include "koteg/koteg.h"
+#include "koteg/kotegolvaso.h"
+#include "koteg/savok.h"
+#include "szabalyok/egyenleg.h"
 
 #include <algorithm>
 #include <bit>
@@ -48,6 +48,6 @@ static_assert(sizeof(Vektor) == sizeof(Vektor32));
 #endif
 
 #if defined(KELMORA_CEL_VEKTOR) || defined(KELMORA_CEL_SAVOK)
-#include "egyenlegsavok.h"
-#include "parositas.h"
+#include "koteg/egyenlegsavok.h"
+#include "koteg/parositas.h"
 #endif

@@ -3,7 +3,7 @@
 // places of a word's separators from one compress of the byte numbers 0 to 63 (VBMI2) instead of
 // a count of trailing zeros each, and the balance texts eight at a time.
 
-#include "jelek_avx2.h"
+#include "celok/jelek_avx2.h"
 
 #include <immintrin.h>
 
@@ -11,7 +11,7 @@
 #define KELMORA_CEL_UTASITASOK "avx2,bmi,popcnt,avx512f,avx512bw,avx512vl,avx512vbmi2"
 #define KELMORA_CEL_VEKTOR __m512i
 #define KELMORA_CEL_VEKTOR32 std::int32_t __attribute__((vector_size(64)))
-#include "cel_eleje.h"
+#include "celok/cel_eleje.h"
 
 namespace avx512 {
 
@@ -138,4 +138,4 @@ static_assert(Kotegkernel<Jelek>);
 
 } // namespace avx512
 
-#include "cel_vege.h"
+#include "celok/cel_vege.h"

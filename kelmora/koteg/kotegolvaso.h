@@ -2,9 +2,9 @@
 // The batch reader, written once against a kernel (Kotegkernel below). Only the kernel headers and
 // jelek.cpp include it.
 
-#include "egyenleg.h"
-#include "koteg.h"
-#include "savok.h"
+#include "koteg/koteg.h"
+#include "koteg/savok.h"
+#include "szabalyok/egyenleg.h"
 
 #include <algorithm>
 #include <bit>

@@ -8,7 +8,7 @@
 #define KELMORA_CEL sse2
 #define KELMORA_CEL_VEKTOR __m128i
 #define KELMORA_CEL_VEKTOR32 std::int32_t __attribute__((vector_size(16)))
-#include "cel_eleje.h"
+#include "celok/cel_eleje.h"
 
 namespace sse2 {
 
@@ -122,4 +122,4 @@ static_assert(Kotegkernel<Jelek>);
 
 } // namespace sse2
 
-#include "cel_vege.h"
+#include "celok/cel_vege.h"

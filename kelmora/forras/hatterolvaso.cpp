@@ -1,6 +1,6 @@
-#include "hatterolvaso.h"
+#include "forras/hatterolvaso.h"
 
-#include "koteg.h"
+#include "koteg/koteg.h"
 
 #include <cstring>
 #include <new>

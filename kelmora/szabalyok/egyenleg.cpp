@@ -1,4 +1,4 @@
-#include "egyenleg.h"
+#include "szabalyok/egyenleg.h"
 
 const char *Egyenlegszamolo::Etet(const char *p, const char *e) {
   if (allapot == elotte) {

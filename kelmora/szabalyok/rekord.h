@@ -1,10 +1,15 @@
 #pragma once
+// The customer file's record layout: its two separators, and its bytes read a word at a time.
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+// The first ends an identifier, the second a balance text and so the record.
+inline constexpr char azonositoVege = ';';
+inline constexpr char rekordVege = '\n';
 
 static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
               "bytes of a word are in one order or the other");

@@ -11,7 +11,7 @@
 
 #define KELMORA_CEL neon
 #define KELMORA_CEL_SAVOK
-#include "cel_eleje.h"
+#include "celok/cel_eleje.h"
 
 namespace neon {
 
@@ -272,4 +272,4 @@ static_assert(Kotegkernel<Jelek>);
 
 } // namespace neon
 
-#include "cel_vege.h"
+#include "celok/cel_vege.h"

@@ -4,7 +4,7 @@
 // kernel checks its types against them where it defines them. V holds the lanes' values, M a choice
 // of lanes; the two are distinct types, so that a value never passes for a choice.
 
-#include "koteg.h"
+#include "koteg/koteg.h"
 
 #include <concepts>
 #include <cstddef>

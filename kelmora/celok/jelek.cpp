@@ -1,23 +1,23 @@
 // The one place that knows the targets: which kernels are built, and which ones this machine runs.
-#include "koteg.h"
+#include "koteg/koteg.h"
 
-#include "jelek_hordozhato.h"
+#include "celok/jelek_hordozhato.h"
 
 // x86 with SSE2, where the vector kernels are built; the AVX2 and AVX-512 ones are chosen at run
 // time. On Windows the stack is aligned for 16-byte vectors only; the MinGW-w64 toolchain file has
 // the assembler encode every aligned vector move as an unaligned one.
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
 #define KELMORA_X86 1
-#include "jelek_avx2.h"
-#include "jelek_avx512.h"
-#include "jelek_sse2.h"
+#include "celok/jelek_avx2.h"
+#include "celok/jelek_avx512.h"
+#include "celok/jelek_sse2.h"
 #endif
 
 // arm64, where every processor has NEON; its kernel reads lanes in little-endian order.
 #if defined(__aarch64__) && defined(__ARM_NEON) && defined(__BYTE_ORDER__) &&                      \
     __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 #define KELMORA_NEON 1
-#include "jelek_neon.h"
+#include "celok/jelek_neon.h"
 #endif
 
 #include <array>

@@ -2,14 +2,11 @@
 // The batch reader's interface: what it hands the enumerator, and the kernels it can run with.
 
 #include "rendszer.h"
+#include "szabalyok/rekord.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-
-// The separators of the customer file: the first ends an identifier, the second a balance text.
-inline constexpr char azonositoVege = ';';
-inline constexpr char rekordVege = '\n';
 
 // The batch reader looks at most this many bytes ahead.
 inline constexpr std::size_t szegmens = 4096;

@@ -3,7 +3,7 @@
 // one at a time.
 
 #define KELMORA_CEL hordozhato
-#include "cel_eleje.h"
+#include "celok/cel_eleje.h"
 
 namespace hordozhato {
 
@@ -37,4 +37,4 @@ static_assert(Kotegkernel<Jelek>);
 
 } // namespace hordozhato
 
-#include "cel_vege.h"
+#include "celok/cel_vege.h"

@@ -8,7 +8,7 @@
 #define KELMORA_CEL_UTASITASOK "avx2,bmi,popcnt"
 #define KELMORA_CEL_VEKTOR __m256i
 #define KELMORA_CEL_VEKTOR32 std::int32_t __attribute__((vector_size(32)))
-#include "cel_eleje.h"
+#include "celok/cel_eleje.h"
 
 namespace avx2 {
 
@@ -136,4 +136,4 @@ static_assert(Kotegkernel<Jelek>);
 
 } // namespace avx2
 
-#include "cel_vege.h"
+#include "celok/cel_vege.h"

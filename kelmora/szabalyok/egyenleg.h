@@ -4,8 +4,7 @@
 // range. Egyenlegszamolo is the rule itself; KozosEgyenleg reads the common form faster; the
 // vector parse (egyenlegsavok.h) takes its white space, bounds and saturation from here.
 
-#include "koteg.h"
-#include "szo.h"
+#include "szabalyok/rekord.h"
 
 #include <algorithm>
 #include <bit>
