@@ -1,93 +1,58 @@
 #include "felsorolo.h"
 
-#include "forras/hatterolvaso.h"
+#include "forras/blokkforras.h"
+#include "forras/olvasasmod.h"
 #include "konzol.h"
-#include "rendszer.h"
-#include "szabalyok/egyenleg.h"
+#include "szabalyok/altalanos.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <cstdint>
-#include <new>
 
 namespace {
-
 [[noreturn]] void HibasFajl() { konzol::Kilep("Hibas fajl"); }
-
-// The first azonositoVege in [p, e), or e. Eight bytes are tested at once for a zero byte in the
-// word xor eight separators, which finds the word that holds it.
-const char *Pontosvesszo(const char *p, const char *e) {
-  constexpr std::uint64_t egyesek = 0x0101010101010101u;
-  for (; e - p >= 8; p += 8) {
-    const std::uint64_t v = KisVeguSzo(p) ^ (egyesek * azonositoVege);
-    if (((v - egyesek) & ~v & (egyesek << 7)) != 0)
-      break;
-  }
-  while (p != e && *p != azonositoVege)
-    ++p;
-  return p;
-}
-
-// The first rekordVege at or after p; the sentinel at the end of the block stops the scan.
-const char *Sorvege(const char *p) {
-  while (*p != rekordVege)
-    ++p;
-  return p;
-}
-
-// Where memory is short, blocks are halved down to this size.
-constexpr std::size_t legkisebbBlokk = 4096;
-
-// Room for a block of blokkmeret bytes and its tartalek, and with elomenet for its first pass. In
-// small pages: a small file touches only the first. Where memory is short, smaller blocks do as
-// well, only more slowly: blokkmeret is halved until the room can be had.
-rendszer::Terulet Puffer(std::size_t &blokkmeret, bool elomenet) {
-  for (;;) {
-    try {
-      return rendszer::UjTerulet(elomenet ? ElomenettelMeret(blokkmeret) : blokkmeret + tartalek,
-                                 false);
-    } catch (const std::bad_alloc &) {
-      if (blokkmeret <= legkisebbBlokk)
-        throw;
-      blokkmeret /= 2;
-    }
-  }
-}
-
 } // namespace
 
 struct felsorolo::Allapot {
-  rendszer::Terulet puffer;    // a block read in place, then its tartalek, then its first pass
-  const char *blokk = nullptr; // the block's first byte
-  const char *eleje = nullptr; // next byte of the block that no reader has taken
-  const char *vege = nullptr;  // end of the block's valid bytes
-  const Elomenet *elomenet = nullptr; // the block's first pass, if made
-  Elomenet helyben{};                 // the first pass of a block read in place
-  bool elfogyott = false;             // x has reported the end of its data
-  bool adatvege = false;              // the batch reader has met an empty identifier
-  bool kezdve = false;                // the first block has been read
-  // A batch's balance texts, and the batch reader's room for the places of its separators.
-  std::array<Szakasz, kotegRekordok> szovegek;
-  std::array<std::uint32_t, kotegHelyek> helyek;
-  std::string atnyulo; // an identifier that crosses a block end
-  Hatterolvaso hatter;
+  Allapot(const Olvasasmod &m, std::istream &x)
+      : mod(m), be(x), forras(m.blokkmeret, m.kernel.elsomenet, m.elomenetHelyben),
+        keresheto(m.keresheto) {}
 
-  // The next block of be, of meret bytes, read into puffer; be can be sought in when keresheto.
-  // The thread, if started, makes the first pass of the blocks it reads with elsomenet; with
-  // elore, this makes the first pass of the block it reads itself.
-  Hatterolvaso::Blokk HelybenOlvas(std::istream &be, std::size_t &meret, bool keresheto,
-                                   Elsomenet elsomenet, bool elore);
+  // Refills the block's bytes; false once the data has ended. A read error ends the process, the
+  // thread stopped first.
+  bool Tolt();
+
+  const Olvasasmod mod;
+  std::istream &be;
+  Blokkforras forras;
+  bool keresheto;                     // be can be sought in
+  const char *blokk = nullptr;        // the block's first byte
+  const char *eleje = nullptr;        // its next byte that no reader has taken
+  const char *vege = nullptr;         // the end of its valid bytes
+  const Elomenet *elomenet = nullptr; // its first pass, if made
+  bool elfogyott = false;             // be has reported the end of its data
+  std::string atnyulo;                // an identifier that crosses a block end
 };
 
-void felsorolo::AllapotTorlo::operator()(Allapot *a) const { delete a; }
+felsorolo::felsorolo() : felsorolo(Olvasasmod{}) {}
+
+felsorolo::felsorolo(const Olvasasmod &mod) : allapot(std::make_unique<Allapot>(mod, x)) {
+  if (mod.forras != nullptr)
+    static_cast<std::istream &>(x).rdbuf(mod.forras);
+}
+
+felsorolo::~felsorolo() { allapot->forras.Leallit(); }
 
 // The name is taken by value, as the enumerator's interface has always done. An enumerator opened
 // again, closed or not, reads the new file from its start: nothing of the one before is kept.
 void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-value-param)
   Zar();
+  const Olvasasmod mod = allapot->mod;
   allapot.reset();
-  kovetkezo = kotegdb = 0;
+  allapot = std::make_unique<Allapot>(mod, x);
+  kovetkezo = koteg.db = 0;
+  koteg.adatvege = false;
   // A name with a NUL byte names no file; the C string of it would name another.
   if (fname.find('\0') != std::string::npos)
     HibasFajl();
@@ -104,26 +69,23 @@ void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-valu
   }
   // Read ahead only what can be sought in, as a regular file: never a pipe or a terminal, whose
   // reads wait for a writer. Asked of the file opened, as its name may by now name another.
-  szabalyos = x.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in) !=
-              std::streampos(std::streamoff(-1));
+  allapot->keresheto = x.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in) !=
+                       std::streampos(std::streamoff(-1));
 }
 
 void felsorolo::Zar() {
-  if (allapot)
-    allapot->hatter.Leallit();
+  allapot->forras.Leallit();
   x.close();
 }
 
 // The batch is empty: reads the next one, or the next record by the general rules.
 void felsorolo::KovetkezoKoteg() {
-  if (!allapot)
-    allapot.reset(new Allapot);
   Allapot &a = *allapot;
-  if (a.adatvege || (a.eleje == a.vege && !Tolt())) {
+  if (koteg.adatvege || (a.eleje == a.vege && !a.Tolt())) {
     sx = abnorm;
     return;
   }
-  Koteg koteg{azonositok.data(), a.szovegek.data(), egyenlegek.data(), a.helyek.data()};
+  const Kernel &kernel = a.mod.kernel;
   if (a.elomenet != nullptr) {
     // A segment that ends at a word of the first pass, but for the block's.
     const auto eleje = static_cast<std::uint32_t>(a.eleje - a.blokk);
@@ -137,116 +99,46 @@ void felsorolo::KovetkezoKoteg() {
   }
   a.eleje = kotegalap + koteg.olvasva;
   assert(a.eleje <= a.vege);
-  a.adatvege = koteg.adatvege;
   kovetkezo = 0;
-  kotegdb = koteg.db;
-  if (kovetkezo != kotegdb) {
+  if (kovetkezo != koteg.db) {
     Kiad(kovetkezo++);
     return;
   }
-  if (a.adatvege) {
+  if (koteg.adatvege) {
     sx = abnorm;
     return;
   }
   // The record at eleje does not end in the segment: it is longer, or it crosses the block end.
-  if (!AzonositoOlvas()) {
+  const std::optional<altalanos::Azonosito> az = altalanos::AzonositoOlvas(a, a.atnyulo);
+  if (!az) {
     sx = abnorm;
     return;
   }
+  // One gathered in atnyulo is copied, not swapped: dx.az keeps its room past what a string holds
+  // in itself, which the caller may take by a swap of pointers.
+  if (az->blokkban)
+    Beir(dx.az, az->p, az->n);
+  else
+    dx.az.assign(az->p, az->n);
   sx = norm;
-  EgyenlegOlvas();
+  dx.egyl = altalanos::EgyenlegOlvas(a);
 }
 
-// Refills the buffer; false once the data has ended. A read error ends the process, its thread
-// stopped first.
-bool felsorolo::Tolt() {
-  Allapot &a = *allapot;
-  if (a.elfogyott)
+bool felsorolo::Allapot::Tolt() {
+  if (elfogyott)
     return false;
-  const Hatterolvaso::Blokk b =
-      a.hatter.Fut() ? a.hatter.Atvesz()
-                     : a.HelybenOlvas(x, blokkmeret, szabalyos, kernel.elsomenet, elomenetHelyben);
+  const bool kezdet = blokk == nullptr;
+  const Hatterolvaso::Blokk b = forras.Kovetkezo(be, keresheto);
   if (b.hiba) {
-    a.hatter.Leallit();
+    forras.Leallit();
     HibasFajl();
   }
-  a.blokk = a.eleje = b.adat;
-  a.elomenet = b.elomenet;
-  a.vege = b.adat + b.hossz;
-  assert(*a.vege == rekordVege);
-  a.elfogyott = b.hossz < blokkmeret;
+  if (kezdet && mod.szalban != nullptr)
+    *mod.szalban = forras.Szalban();
+  blokk = eleje = b.adat;
+  elomenet = b.elomenet;
+  vege = b.adat + b.hossz;
+  assert(*vege == rekordVege);
+  elfogyott = b.hossz < forras.Meret();
   return b.hossz > 0;
-}
-
-// Reads the next block into the enumerator's own buffer. The first block is always read so: a file
-// that fills it is read ahead from the second block on, as a thread pays off from blocks of a
-// segment on; a smaller one needs no thread, nor does a process on one processor, where the two
-// would only take turns.
-Hatterolvaso::Blokk felsorolo::Allapot::HelybenOlvas(std::istream &be, std::size_t &meret,
-                                                     bool keresheto, Elsomenet elsomenet,
-                                                     bool elore) {
-  if (!puffer) {
-    puffer = Puffer(meret, elore);
-    if (elore)
-      helyben = ElomenetTerulet(puffer.get() + ElomenetHelye(meret), meret);
-  }
-  Hatterolvaso::Blokk b = Hatterolvaso::Beolvas(be, puffer.get(), meret);
-  if (elore && !b.hiba && elsomenet(b.adat, b.hossz, helyben))
-    b.elomenet = &helyben;
-  if (!kezdve) {
-    kezdve = true;
-    if (keresheto && meret >= szegmens && b.hossz == meret && !b.hiba && rendszer::TobbProcesszor())
-      hatter.Indit(be, meret, elsomenet);
-  }
-  return b;
-}
-
-// Reads the next identifier into dx.az; false when there is none (empty, or no ';' before the
-// end of the data), and then dx is left alone.
-bool felsorolo::AzonositoOlvas() {
-  Allapot &a = *allapot;
-  if (a.eleje == a.vege && !Tolt())
-    return false;
-  const char *pv = Pontosvesszo(a.eleje, a.vege);
-  if (pv != a.vege) {
-    if (pv == a.eleje)
-      return false;
-    Beir(dx.az, a.eleje, static_cast<std::size_t>(pv - a.eleje));
-    a.eleje = pv + 1;
-    return true;
-  }
-  // It crosses a block end: collect it in atnyulo, which is then not empty.
-  a.atnyulo.assign(a.eleje, a.vege);
-  for (;;) {
-    if (!Tolt())
-      return false;
-    pv = Pontosvesszo(a.eleje, a.vege);
-    a.atnyulo.append(a.eleje, pv);
-    if (pv != a.vege) {
-      a.eleje = pv + 1;
-      // Copied, not swapped: dx.az keeps its room past what a string holds in itself, which the
-      // caller may take by a swap of pointers.
-      dx.az = a.atnyulo;
-      return true;
-    }
-    a.eleje = a.vege;
-  }
-}
-
-// Reads the balance text up to '\n' or the end of the data into dx.egyl.
-void felsorolo::EgyenlegOlvas() {
-  Allapot &a = *allapot;
-  Egyenlegszamolo szamolo;
-  for (;;) {
-    if (a.eleje == a.vege && !Tolt())
-      break;
-    a.eleje = szamolo.Etet(a.eleje, a.vege);
-    const char *sorvege = Sorvege(a.eleje);
-    if (sorvege != a.vege) {
-      a.eleje = sorvege + 1;
-      break;
-    }
-    a.eleje = a.vege;
-  }
-  dx.egyl = szamolo.Vegeredmeny();
 }

@@ -308,7 +308,7 @@ TEST_P(Felsorolo, RekordokMindenBlokkmeretnelEsKernellel) {
   const std::string ut = mappa.Fajl("ugyfelek.txt", GetParam().fajl);
   for (const Olvaso &o : Olvasok())
     for (std::size_t meret : blokkmeretek) {
-      probafelsorolo t(meret, o);
+      felsorolo t(Mod(meret, o));
       t.Nyit(ut);
       EXPECT_EQ(Mind(t), GetParam().vart) << o << ", block size " << meret;
       t.Zar();
@@ -354,7 +354,7 @@ TEST_P(Ujranyitas, AMasodikFajlAzElejetol) {
   const Rekordok vart = Rekordmodell(masodikFajl);
   for (const Olvaso &o : Olvasok())
     for (const std::size_t meret : blokkmeretek) {
-      probafelsorolo t(meret, o);
+      felsorolo t(Mod(meret, o));
       t.Nyit(elso);
       Mind(t, GetParam().olvasott);
       if (GetParam().zar)
@@ -403,8 +403,7 @@ TEST(FelsoroloHiba, OlvasasiHibaHibasFajlKent) {
           for (int i = 0; i < 2000; ++i)
             adat += "A;5\n";
           hibasforras forras(adat + "B;");
-          probafelsorolo t(szalban ? 4096 : 2);
-          t.Forras(&forras, szalban);
+          felsorolo t(Mod(szalban ? 4096 : 2, {Kernelek().front()}, &forras, szalban));
           Mind(t);
         },
         testing::ExitedWithCode(1), "^Hibas fajl\n$")
@@ -434,25 +433,35 @@ TEST(FelsoroloHiba, NemNyithatoFajl) {
       testing::ExitedWithCode(1), "^Hibas fajl\n$");
 }
 
-// The file opened is asked, not its name: a FIFO, whose reads wait for its writer, is read in
-// place.
+// The file opened is asked, not its name: a file of several blocks starts the thread, given two
+// processors; the same bytes through a FIFO, whose reads wait for its writer, are read in place.
 TEST(FelsoroloSzal, CsakKereshetoFajltOlvasElore) {
+  constexpr std::size_t blokk = 4096;
+  const std::string fajl = Sok("A", 3 * blokk / 6);
   const SajatMappa mappa;
-  probafelsorolo t(teljesBlokk);
-  t.Nyit(mappa.Fajl("ugyfelek.txt", "A;5\n"));
-  EXPECT_TRUE(t.Szalban());
+  bool szalban = false;
+  Olvasasmod mod = Mod(blokk);
+  mod.szalban = &szalban;
+  felsorolo t(mod);
+  t.Nyit(mappa.Fajl("ugyfelek.txt", fajl));
+  EXPECT_EQ(Mind(t), Rekordmodell(fajl));
   t.Zar();
+  EXPECT_EQ(szalban, rendszer::TobbProcesszor());
 #if !defined(_WIN32)
   const std::string fifo = (mappa.Ut() / "fifo").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // Open for writing as well, so that opening it to read does not wait.
+  // Open for writing as well, so that opening it to read does not wait; closed once it is, so
+  // that the reader meets the end of the data.
   const int iro = open(fifo.c_str(), O_RDWR);
   ASSERT_GE(iro, 0);
-  probafelsorolo f(teljesBlokk);
+  ASSERT_EQ(write(iro, fajl.data(), fajl.size()), static_cast<ssize_t>(fajl.size()));
+  szalban = true;
+  felsorolo f(mod);
   f.Nyit(fifo);
-  EXPECT_FALSE(f.Szalban());
-  f.Zar();
   close(iro);
+  EXPECT_EQ(Mind(f), Rekordmodell(fajl));
+  f.Zar();
+  EXPECT_FALSE(szalban);
 #endif
 }
 
@@ -473,7 +482,7 @@ TEST(FelsoroloSzal, MegallasBarmelyikBlokkban) {
       const std::size_t n =
           b == 8 ? vart.size()
                  : Rekordmodell(fajl.substr(0, fajl.rfind('\n', b * blokk + blokk / 2) + 1)).size();
-      probafelsorolo t(blokk);
+      felsorolo t(Mod(blokk));
       t.Nyit(ut);
       EXPECT_EQ(Mind(t, n), Rekordok(vart.begin(), vart.begin() + static_cast<std::ptrdiff_t>(n)))
           << "stopped in block " << b;
@@ -515,8 +524,7 @@ TEST(FelsoroloSzal, BlokkokCacheSorElejen) {
         const std::string fajl =
             Sok("A", static_cast<int>(std::max<std::size_t>(3 * meret, 400) / 8));
         celjegyzo forras(fajl);
-        probafelsorolo t(meret, o);
-        t.Forras(&forras, szalban);
+        felsorolo t(Mod(meret, o, &forras, szalban));
         EXPECT_EQ(Mind(t), Rekordmodell(fajl)) << o << ", block size " << meret;
         t.Zar();
         std::size_t kivul = 0; // reads to a destination off a cache line's start
@@ -573,7 +581,7 @@ TEST_P(Blokkveg, SzalbanMindketOldalon) {
   const SajatMappa mappa;
   const std::string ut = mappa.Fajl("ugyfelek.txt", fajl);
   for (const Olvaso &o : Olvasok()) {
-    probafelsorolo t(blokk, o);
+    felsorolo t(Mod(blokk, o));
     t.Nyit(ut);
     EXPECT_EQ(Mind(t), vart) << o;
     t.Zar();

@@ -2,6 +2,7 @@
 // The customer file enumerator reading from memory, in blocks of any size, with any kernel.
 
 #include "felsorolo.h"
+#include "forras/olvasasmod.h"
 #include "rekordmodell.h"
 
 #include <cstddef>
@@ -30,22 +31,19 @@ inline std::vector<Olvaso> Olvasok() {
   return o;
 }
 
-// Reads in blocks of the given size, with the given kernel, from a file or a stream buffer.
-class probafelsorolo : public felsorolo {
-public:
-  explicit probafelsorolo(std::size_t meret, const Olvaso &o = {Kernelek().front()}) {
-    blokkmeret = meret;
-    kernel = o.kernel;
-    elomenetHelyben = o.elomenet;
-  }
-  // The stream buffer is read as a regular file is, a block ahead in a thread, when szalban.
-  void Forras(std::streambuf *b, bool szalban = false) {
-    static_cast<std::istream &>(x).rdbuf(b);
-    szabalyos = szalban;
-  }
-  // Whether Nyit chose to read the file ahead in a thread.
-  bool Szalban() const { return szabalyos; }
-};
+// How a test reads: in blocks of the given size, with the given kernel, from a file or, where
+// forras is set, from a stream buffer, read as a regular file is, a block ahead in a thread, when
+// szalban.
+inline Olvasasmod Mod(std::size_t meret, const Olvaso &o = {Kernelek().front()},
+                      std::streambuf *forras = nullptr, bool szalban = false) {
+  Olvasasmod m;
+  m.blokkmeret = meret;
+  m.kernel = o.kernel;
+  m.elomenetHelyben = o.elomenet;
+  m.forras = forras;
+  m.keresheto = szalban;
+  return m;
+}
 
 // The records up to the end of the data, or the first n of them.
 inline Rekordok Mind(felsorolo &t, std::size_t n = ~std::size_t{0}) {
@@ -57,7 +55,6 @@ inline Rekordok Mind(felsorolo &t, std::size_t n = ~std::size_t{0}) {
 
 inline Rekordok Felsorolva(const std::string &fajl, std::size_t blokkmeret, const Olvaso &o) {
   std::stringbuf forras(fajl);
-  probafelsorolo t(blokkmeret, o);
-  t.Forras(&forras);
+  felsorolo t(Mod(blokkmeret, o, &forras));
   return Mind(t);
 }

@@ -11,6 +11,8 @@
 // defined under it could be the copy the linker keeps for every caller. No lambda in between:
 // GCC gives it no target.
 
+#include "celok/kernel.h"
+#include "koteg/elomenet.h"
 #include "koteg/koteg.h"
 #include "koteg/kotegolvaso.h"
 #include "koteg/savok.h"

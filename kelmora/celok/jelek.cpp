@@ -1,5 +1,5 @@
 // The one place that knows the targets: which kernels are built, and which ones this machine runs.
-#include "koteg/koteg.h"
+#include "celok/kernel.h"
 
 #include "celok/jelek_hordozhato.h"
 

@@ -1,6 +1,7 @@
 #include "forras/hatterolvaso.h"
 
-#include "koteg/koteg.h"
+#include "koteg/elomenet.h"
+#include "szabalyok/rekord.h"
 
 #include <cstring>
 #include <new>

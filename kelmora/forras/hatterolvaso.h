@@ -3,6 +3,7 @@
 // with the records of this one. Only for files whose reads always return, as regular files do:
 // stopping waits for the read under way.
 
+#include "koteg/elomenet.h"
 #include "koteg/koteg.h"
 #include "rendszer.h"
 

@@ -412,7 +412,7 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t egyenkent = 64;
   std::size_t i = 0;
   Szint allapot = Szint::minusz;
-  std::uint32_t ujra[kotegRekordok];
+  std::uint32_t ujra[Koteg::rekordok];
   std::size_t nu = 0;
   while (i + db <= n) {
     // The texts read one at a time below leave none of the first level's constants in registers.

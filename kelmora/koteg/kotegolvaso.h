@@ -2,6 +2,8 @@
 // The batch reader, written once against a kernel (Kotegkernel below). Only the kernel headers and
 // jelek.cpp include it.
 
+#include "celok/kernel.h"
+#include "koteg/elomenet.h"
 #include "koteg/koteg.h"
 #include "koteg/savok.h"
 #include "szabalyok/egyenleg.h"
@@ -142,7 +144,7 @@ namespace kotegolvaso {
 template <Kotegkernel K>
 std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv,
                      const std::uint64_t *sv, std::uint32_t kezdet, Koteg &koteg) {
-  std::uint32_t *const h = koteg.helyek;
+  std::uint32_t h[szegmens + 16];
   std::uint32_t n = 0;
   const std::uint32_t szavak = (hossz + 63) / 64;
   for (std::uint32_t i = kezdet / 64; i < szavak; ++i) {
@@ -205,17 +207,17 @@ void Parokbol(const char *p, std::uint32_t vege, const std::uint64_t *pv, const 
               const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t npv,
               std::size_t nsv, Koteg &koteg) {
   const std::size_t parok = std::min(npv, nsv);
-  std::size_t db =
-      Parosit(typename K::Parositas{}, pvHelyek, svHelyek, parok, koteg.azonositok, koteg.szovegek);
+  std::size_t db = Parosit(typename K::Parositas{}, pvHelyek, svHelyek, parok,
+                           koteg.azonositok.data(), koteg.szovegek.data());
   while (db < parok && Kozos(pvHelyek, svHelyek, db)) {
-    Rekord(pvHelyek, svHelyek, db, koteg.azonositok, koteg.szovegek);
+    Rekord(pvHelyek, svHelyek, db, koteg.azonositok.data(), koteg.szovegek.data());
     ++db;
   }
   koteg.db = db;
   std::uint32_t kezdet = Kezdet(svHelyek, db);
   if (kezdet < vege)
     kezdet = Rendre<K>(p, vege, pv, sv, kezdet, koteg);
-  Egyenlegek(typename K::Elemzes{}, p, koteg.szovegek, koteg.egyenlegek, koteg.db);
+  Egyenlegek(typename K::Elemzes{}, p, koteg.szovegek.data(), koteg.egyenlegek.data(), koteg.db);
   koteg.olvasva = kezdet;
 }
 
@@ -256,9 +258,9 @@ template <Kotegkernel K> void Olvas(const char *p, std::size_t hossz, Koteg &kot
   std::uint64_t sv[szegmens / 64];
   Maszkok<K>(p, h32, pv, sv);
   // The line feeds' list has one before the segment, so that every record starts after one.
-  koteg.helyek[0] = ~std::uint32_t{0};
-  std::uint32_t *const svHelyek = koteg.helyek + 1;
-  std::uint32_t *const pvHelyek = koteg.helyek + kotegHelyek / 2;
+  koteg.svHelyek[0] = ~std::uint32_t{0};
+  std::uint32_t *const svHelyek = koteg.svHelyek.data() + 1;
+  std::uint32_t *const pvHelyek = koteg.pvHelyek.data();
   std::uint32_t *pvh = pvHelyek;
   std::uint32_t *svh = svHelyek;
   Listaz<K>(pv, sv, szavak, pvh, svh, [](auto...) { return true; });
