@@ -16,7 +16,7 @@ namespace {
 
 struct felsorolo::Allapot {
   Allapot(const Olvasasmod &m, std::istream &x)
-      : mod(m), be(x), forras(m.blokkmeret, m.kernel.elsomenet, m.elomenetHelyben),
+      : mod(m), be(x), forras(m.blokkmeret, m.kernel.elomenetKeszit, m.elomenetHelyben),
         keresheto(m.keresheto) {}
 
   // Refills the block's bytes; false once the data has ended. A read error ends the process, the

@@ -54,14 +54,12 @@ struct Sor {
 
 constexpr Sor sorok[] = {
 #ifdef KELMORA_X86
-    {{"avx512", avx512::Olvas, avx512::Elsomenet, avx512::Elomenetbol}, Avx512Van},
-    {{"avx2", avx2::Olvas, avx2::Elsomenet, avx2::Elomenetbol}, Avx2Van},
-    {{"sse2", sse2::Olvas, sse2::Elsomenet, sse2::Elomenetbol}, Mindig},
+    {avx512::kernel, Avx512Van},  {avx2::kernel, Avx2Van}, {sse2::kernel, Mindig},
 #endif
 #ifdef KELMORA_NEON
-    {{"neon", neon::Olvas, neon::Elsomenet, neon::Elomenetbol}, Mindig},
+    {neon::kernel, Mindig},
 #endif
-    {{"hordozhato", hordozhato::Olvas, hordozhato::Elsomenet, hordozhato::Elomenetbol}, Mindig},
+    {hordozhato::kernel, Mindig},
 };
 
 } // namespace

@@ -113,8 +113,8 @@ struct Jelek {
     }
   }
 
-  // As kotegolvaso::Kiterit, with the machine's instructions, whose count of trailing zeros of 0 is
-  // 64 and needs no top bit.
+  // As the batch reader's Kiterit, with the machine's instructions, whose count of trailing zeros
+  // of 0 is 64 and needs no top bit.
   template <unsigned feltetlen>
   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
     const auto db = static_cast<std::uint32_t>(_mm_popcnt_u64(m));

@@ -112,8 +112,8 @@ struct Jelek {
     }
   }
 
-  // As kotegolvaso::Kiterit. Byte k of the compress's source is k, and it moves those at the set
-  // bits of m to the bottom, in order. They are widened and written 16 at a time, whatever
+  // As the batch reader's Kiterit. Byte k of the compress's source is k, and it moves those at the
+  // set bits of m to the bottom, in order. They are widened and written 16 at a time, whatever
   // feltetlen: up to 16 places beyond the count, which the caller's room allows.
   template <unsigned feltetlen>
   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {

@@ -7,7 +7,10 @@
 
 namespace hordozhato {
 
-struct Jelek : kotegolvaso::Egyesevel {
+struct Jelek {
+  using Parositas = Egyesevel;
+  using Elemzes = Egyesevel;
+
   // Bit 7 of a byte of the result is set when that byte of w is b, and every other bit is 0. Exact
   // for each byte: the sum of two 7-bit halves cannot carry into the next byte.
   static std::uint64_t Egyezik(std::uint64_t w, char b) {

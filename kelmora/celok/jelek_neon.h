@@ -10,7 +10,6 @@
 #include <arm_neon.h>
 
 #define KELMORA_CEL neon
-#define KELMORA_CEL_SAVOK
 #include "celok/cel_eleje.h"
 
 namespace neon {
@@ -233,8 +232,8 @@ struct Jelek {
   // the fourth place does in the words that lack one.
   static constexpr unsigned feltetlen = 3;
 
-  // As kotegolvaso::Kiterit. The mask reversed, the lowest set bit is the highest: its count of
-  // leading zeros is its place, and of 0 it is 64, past every place, with no test. The count is
+  // As the batch reader's Kiterit. The mask reversed, the lowest set bit is the highest: its count
+  // of leading zeros is its place, and of 0 it is 64, past every place, with no test. The count is
   // one instruction of its own.
   template <unsigned feltetlen>
   static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {

@@ -97,7 +97,7 @@ struct Szovegek : Muveletek {
 };
 static_assert(ElsoSzintSavok<Szovegek> && !SzovegSavok<Szovegek>);
 
-struct Jelek : kotegolvaso::Egyesevel {
+struct Jelek {
   static void Maszkok(const char *p, std::size_t szavak, std::uint64_t *pv, std::uint64_t *sv) {
     const __m128i pvb = _mm_set1_epi8(azonositoVege), svb = _mm_set1_epi8(rekordVege);
     for (std::size_t i = 0; i < szavak; ++i, p += 64) {

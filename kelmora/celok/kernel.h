@@ -12,17 +12,17 @@
 // identifier; the tartalek bytes after them are readable.
 using Kotegolvaso = void (*)(const char *p, std::size_t hossz, Koteg &k);
 
-
 // As Kotegolvaso for the bytes of the block at p from eleje up to vege, which is at most szegmens
 // bytes on and, but for the block's end, a multiple of 64, from the block's first pass: the
 // records' stretches and koteg.olvasva are counted from p.
 using KotegolvasoElomenetbol = void (*)(const char *p, std::uint32_t eleje, std::uint32_t vege,
                                         const Elomenet &e, Koteg &k);
 
+// A kernel: its name, and the batch reader's passes built with it.
 struct Kernel {
   const char *nev;
   Kotegolvaso olvas;
-  Elsomenet elsomenet;
+  ElomenetKeszito elomenetKeszit;
   KotegolvasoElomenetbol elomenetbol;
 };
 

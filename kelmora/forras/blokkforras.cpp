@@ -37,13 +37,13 @@ Hatterolvaso::Blokk Blokkforras::Kovetkezo(std::istream &be, bool keresheto) {
       helyben = ElomenetTerulet(puffer.get() + ElomenetHelye(blokkmeret), blokkmeret);
   }
   Hatterolvaso::Blokk b = Hatterolvaso::Beolvas(be, puffer.get(), blokkmeret);
-  if (elore && !b.hiba && elsomenet(b.adat, b.hossz, helyben))
+  if (elore && !b.hiba && keszito(b.adat, b.hossz, helyben))
     b.elomenet = &helyben;
   if (!kezdve) {
     kezdve = true;
     if (keresheto && blokkmeret >= szegmens && b.hossz == blokkmeret && !b.hiba &&
         rendszer::TobbProcesszor())
-      hatter.Indit(be, blokkmeret, elsomenet);
+      hatter.Indit(be, blokkmeret, keszito);
   }
   return b;
 }

@@ -14,8 +14,8 @@ class Blokkforras {
 public:
   // Blocks of blokkmeret bytes, fewer where memory is short. The thread makes each block's first
   // pass with e; with helybenIs, so does a block read in place.
-  Blokkforras(std::size_t meret, Elsomenet e, bool helybenIs)
-      : blokkmeret(meret), elsomenet(e), elore(helybenIs) {}
+  Blokkforras(std::size_t meret, ElomenetKeszito e, bool helybenIs)
+      : blokkmeret(meret), keszito(e), elore(helybenIs) {}
   Blokkforras(const Blokkforras &) = delete;
   Blokkforras &operator=(const Blokkforras &) = delete;
   ~Blokkforras() { Leallit(); }
@@ -31,7 +31,7 @@ public:
 
 private:
   std::size_t blokkmeret;
-  Elsomenet elsomenet;
+  ElomenetKeszito keszito;
   bool elore;
   rendszer::Terulet puffer; // a block read in place, its tartalek, then with elore its first pass
   Elomenet helyben{};       // that first pass

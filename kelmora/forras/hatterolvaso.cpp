@@ -7,10 +7,10 @@
 #include <new>
 #include <system_error>
 
-void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, Elsomenet e) {
+void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, ElomenetKeszito e) {
   x = &be;
   blokkmeret = blokk;
-  elsomenet = e;
+  keszito = e;
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
     // Each block and its tartalek, then its first pass: as the room starts aligned, so does every
@@ -60,7 +60,7 @@ void Hatterolvaso::Blokkonkent() {
     if (ebreszt) {
       // The main thread waits for this block: it makes its first pass itself.
       olvasott.notify_one();
-    } else if (!b.hiba && elsomenet(r.adat, b.hossz, r.elomenet)) {
+    } else if (!b.hiba && keszito(r.adat, b.hossz, r.elomenet)) {
       // While the block is warm in this processor's cache, and the main thread has not taken it
       // meanwhile: then it has made its own, and never reads this one.
       const std::lock_guard lakat(zar);

@@ -29,9 +29,9 @@ public:
   ~Hatterolvaso() { Leallit(); }
 
   // Starts reading be in blocks of blokk bytes, each with the tartalek of koteg.h after it, and
-  // making each block's first pass with elsomenet. be is the thread's alone until Leallit. Without
+  // making each block's first pass with keszito. be is the thread's alone until Leallit. Without
   // the memory for the blocks or a thread, Fut stays false.
-  void Indit(std::istream &be, std::size_t blokk, Elsomenet elsomenet);
+  void Indit(std::istream &be, std::size_t blokk, ElomenetKeszito keszito);
 
   bool Fut() const { return szal.joinable(); }
 
@@ -78,7 +78,7 @@ private:
 
   std::istream *x = nullptr;
   std::size_t blokkmeret = 0;
-  Elsomenet elsomenet = nullptr;
+  ElomenetKeszito keszito = nullptr;
   rendszer::Terulet terulet; // the blocks one after another, each with its room
   Rekesz rekeszek[darab];
   std::size_t kiadando = 0; // the next rekesz to hand out

@@ -1,9 +1,40 @@
-// The balance parse, written once against the lanes L of a kernel (ElsoSzintSavok, SzovegSavok,
-// TeljesSzovegSavok): each text in a 64-bit lane, L::egyszerre of them at a time. Compiled for each
-// target with vectors, into its namespace: only cel_eleje.h includes it. The rule, its white space,
-// bounds and saturation are egyenleg.h's.
+// Compiled once for each target, into its namespace KELMORA_CEL: only celok/cel_eleje.h includes
+// it. The balance parse, written once against the lanes L of a kernel (ElsoSzintSavok, SzovegSavok,
+// TeljesSzovegSavok, FutasSavok): each text in a 64-bit lane, L::egyszerre of them at a time. The
+// rule, its white space, bounds and saturation are szabalyok/egyenleg.h's.
 
 namespace KELMORA_CEL {
+
+// The levels of the balance parse, the cheapest first: the level a group of texts is read at, and
+// the one it tells the next group had better start at.
+enum class Szint {
+  minusz, // a '-' in the first byte or none, then digits, then a '\r' or the end of the text
+  elojel, // at most a blank and a sign before the digits
+  teljes, // the whole rule
+  teljesMinuszra, // the whole rule, where the first level would have done: the next such group
+                  // goes back to it
+};
+
+// Which levels the lanes L allow, decided here alone: the first wherever a kernel has lanes to
+// parse in; the second, the whole rule in lanes, and the whole rule by the runs of digits where
+// they give what each needs.
+template <class L> struct Szintek {
+  static constexpr bool elso = ElsoSzintSavok<L>;
+  static constexpr bool masodik = SzovegSavok<L>;
+  static constexpr bool teljes = TeljesSzovegSavok<L>;
+  static constexpr bool futasok = FutasSavok<L>;
+};
+
+// The balance of the text sz of the segment at p, one at a time.
+inline int SzakaszEgyenlege(const char *p, Szakasz sz) {
+  return EgyenlegSzovegbol(p + sz.eleje, sz.hossz);
+}
+
+// The balances of the n texts sz of the segment at p, one at a time.
+inline void Egyenkent(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    egyl[i] = SzakaszEgyenlege(p, sz[i]);
+}
 
 #ifdef KELMORA_CEL_VEKTOR
 // The lane operations that the compilers' vector types give by their operators: a target's lanes
@@ -142,13 +173,14 @@ requires(S == Szint::minusz ||
   return {v, negativ, rossz, eleg};
 }
 
-// The balances of the texts sz[0] to sz[L::egyszerre - 1] at the level S; returns Szint::nincs,
-// with egyl left alone, where it does not settle every text, else the level the next texts had
-// better start at (Ablakok).
-template <ElsoSzintSavok L, Szint S> Szint Szinten(const char *p, const Szakasz *sz, int *egyl) {
+// The balances of the texts sz[0] to sz[L::egyszerre - 1] at the level S; none, with egyl left
+// alone, where it does not settle every text, else the level the next texts had better start at
+// (Ablakok).
+template <ElsoSzintSavok L, Szint S>
+std::optional<Szint> Szinten(const char *p, const Szakasz *sz, int *egyl) {
   const Ertekek<L> e = Ertekel<L, S>(p, sz, L::Hosszak(sz));
   if (L::VanFelsobit(e.rossz))
-    return Szint::nincs;
+    return std::nullopt;
   L::Kiir(egyl, e.v, e.negativ);
   return e.eleg;
 }
@@ -164,10 +196,10 @@ template <ElsoSzintSavok L, class F> void Savonkent(std::uint64_t m, F f) {
 }
 
 // Sets aside the lanes of m, a word of L::Felsobitek, of the group from text i: their places go to
-// ujra, after the nu there.
+// felretett, after the nf there.
 template <ElsoSzintSavok L>
-void Felretesz(std::uint64_t m, std::size_t i, std::uint32_t *ujra, std::size_t &nu) {
-  Savonkent<L>(m, [&](std::size_t l) { ujra[nu++] = static_cast<std::uint32_t>(i + l); });
+void Felretesz(std::uint64_t m, std::size_t i, std::uint32_t *felretett, std::size_t &nf) {
+  Savonkent<L>(m, [&](std::size_t l) { felretett[nf++] = static_cast<std::uint32_t>(i + l); });
 }
 
 // The balances of the texts sz[0] to sz[L::egyszerre - 1] by the whole rule, where a white space
@@ -258,8 +290,7 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
                         L::Nem(L::Nagyobb(L::Hosszak(sz), L::Osszeg(vege, L::Egy(1)))));
   const Szint szint = L::Mind(elso0) ? Szint::teljesMinuszra : Szint::teljes;
   L::Kiir(egyl, v, negativ);
-  Savonkent<L>(L::Felsobitek(rossz),
-               [&](std::size_t l) { egyl[l] = kotegolvaso::EgyenlegSzovegbol(p, sz[l]); });
+  Savonkent<L>(L::Felsobitek(rossz), [&](std::size_t l) { egyl[l] = SzakaszEgyenlege(p, sz[l]); });
   return szint;
 }
 
@@ -269,23 +300,21 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
 // often.
 template <TeljesSzovegSavok L>
 Szint Ablakok(const char *p, const Szakasz *sz, int *egyl, Szint allapot) {
-  Szint eleg = Szint::nincs;
   switch (allapot) {
-  case Szint::nincs:
   case Szint::minusz:
-    if ((eleg = Szinten<L, Szint::minusz>(p, sz, egyl)) != Szint::nincs)
-      return eleg;
+    if (const std::optional<Szint> eleg = Szinten<L, Szint::minusz>(p, sz, egyl))
+      return *eleg;
     [[fallthrough]];
   case Szint::elojel:
-    if ((eleg = Szinten<L, Szint::elojel>(p, sz, egyl)) != Szint::nincs)
-      return eleg;
+    if (const std::optional<Szint> eleg = Szinten<L, Szint::elojel>(p, sz, egyl))
+      return *eleg;
     [[fallthrough]];
   case Szint::teljes:
   case Szint::teljesMinuszra:
-    eleg = Altalanos<L>(p, sz, egyl);
-    return eleg == Szint::teljesMinuszra && allapot == Szint::teljesMinuszra ? Szint::minusz : eleg;
+    break;
   }
-  return eleg;
+  const Szint eleg = Altalanos<L>(p, sz, egyl);
+  return eleg == Szint::teljesMinuszra && allapot == Szint::teljesMinuszra ? Szint::minusz : eleg;
 }
 
 // The texts from sz[i] on at the first level, in a loop of its own, without the other levels'
@@ -309,7 +338,7 @@ ElsoSzintenKulon(const char *p, const Szakasz *sz, int *egyl, std::size_t i, std
 // All n balance texts sz of the segment at p, L::egyszerre at a time, at every level; the lanes
 // after the last text read it again.
 template <TeljesSzovegSavok L>
-void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+void AblakonkentEgyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
   std::size_t i = 0;
   Szint allapot = Szint::minusz;
@@ -333,36 +362,37 @@ void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
 }
 
 // The texts from sz[i] on at the second level, while L::egyszerre of the n are left. A text that
-// its lanes do not settle is left for later, with the others: its place goes to ujra, after the nu
+// its lanes do not settle is set aside, with the others: its place goes to felretett, after the nf
 // there, so that this loop holds no call. Stops once eight texts in a row would have done with the
 // first level, or once the texts left outweigh the lanes, which then cost more than they spare;
-// returns where it stopped, with allapot Szint::minusz or Szint::nincs for the two, else
-// Szint::elojel. Where the lanes find the runs of digits (FutasSavok), a group with a text of more
-// than 8 bytes goes to Futasok, which then costs less and settles nearly every text.
+// returns where it stopped, with allapot the level to go on at: Szint::minusz or Szint::teljes for
+// the two, else Szint::elojel. Where the lanes find the runs of digits (FutasSavok), a group with a
+// text of more than 8 bytes goes to Futasok, which then costs less and settles nearly every text.
 template <SzovegSavok L>
 std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t i,
-                           std::size_t n, Szint &allapot, std::uint32_t *ujra, std::size_t &nu) {
-  const std::size_t i0 = i, nu0 = nu;
+                           std::size_t n, Szint &allapot, std::uint32_t *felretett,
+                           std::size_t &nf) {
+  const std::size_t i0 = i, nf0 = nf;
   constexpr unsigned visszaElsoSzintre = 8 / L::egyszerre;
   unsigned elsoSzintre = 0; // groups in a row that the first level would have settled
   while (i + L::egyszerre <= n) {
     const typename L::V k = L::Hosszak(sz + i);
-    if constexpr (FutasSavok<L>) {
+    if constexpr (Szintek<L>::futasok) {
       if (L::Egyik(L::Nagyobb(k, L::Egy(8)))) {
-        Felretesz<L>(Futasok<L>(p, sz + i, egyl + i), i, ujra, nu);
+        Felretesz<L>(Futasok<L>(p, sz + i, egyl + i), i, felretett, nf);
         i += L::egyszerre;
         elsoSzintre = 0;
         continue;
       }
     }
-    const Ertekek<L> e = Ertekel<L, Szint::elojel, FutasSavok<L>>(p, sz + i, k);
+    const Ertekek<L> e = Ertekel<L, Szint::elojel, Szintek<L>::futasok>(p, sz + i, k);
     L::Kiir(egyl + i, e.v, e.negativ);
     if (L::VanFelsobit(e.rossz)) {
-      Felretesz<L>(L::Felsobitek(e.rossz), i, ujra, nu);
+      Felretesz<L>(L::Felsobitek(e.rossz), i, felretett, nf);
       i += L::egyszerre;
       // More than two in three left, a few groups' worth of slack aside.
-      if (3 * (nu - nu0) > 2 * (i - i0) + 6 * L::egyszerre) {
-        allapot = Szint::nincs;
+      if (3 * (nf - nf0) > 2 * (i - i0) + 6 * L::egyszerre) {
+        allapot = Szint::teljes;
         return i;
       }
       elsoSzintre = 0;
@@ -377,27 +407,27 @@ std::size_t MasodikSzinten(const char *p, const Szakasz *sz, int *egyl, std::siz
   return i;
 }
 
-// The balances of the nu texts sz[ujra[k]] that the second level left, most of which need the
-// whole rule: by Futasok, L::egyszerre at a time, where the lanes give it.
+// The balances of the nf texts sz[felretett[k]] that the second level set aside, most of which
+// need the whole rule: by Futasok, L::egyszerre at a time, where the lanes give it.
 template <ElsoSzintSavok L>
-void Ujra(const char *p, const Szakasz *sz, int *egyl, const std::uint32_t *ujra, std::size_t nu) {
+void Felretettek(const char *p, const Szakasz *sz, int *egyl, const std::uint32_t *felretett,
+                 std::size_t nf) {
   constexpr std::size_t db = L::egyszerre;
   std::size_t k = 0;
-  if constexpr (FutasSavok<L>) {
-    for (; k + db <= nu; k += db) {
+  if constexpr (Szintek<L>::futasok) {
+    for (; k + db <= nf; k += db) {
       Szakasz csoport[db];
       int ki[db];
       for (std::size_t l = 0; l < db; ++l)
-        csoport[l] = sz[ujra[k + l]];
+        csoport[l] = sz[felretett[k + l]];
       const std::uint64_t maradt = Futasok<L>(p, csoport, ki);
-      Savonkent<L>(maradt,
-                   [&](std::size_t l) { ki[l] = kotegolvaso::EgyenlegSzovegbol(p, csoport[l]); });
+      Savonkent<L>(maradt, [&](std::size_t l) { ki[l] = SzakaszEgyenlege(p, csoport[l]); });
       for (std::size_t l = 0; l < db; ++l)
-        egyl[ujra[k + l]] = ki[l];
+        egyl[felretett[k + l]] = ki[l];
     }
   }
-  for (; k < nu; ++k)
-    egyl[ujra[k]] = kotegolvaso::EgyenlegSzovegbol(p, sz[ujra[k]]);
+  for (; k < nf; ++k)
+    egyl[felretett[k]] = SzakaszEgyenlege(p, sz[felretett[k]]);
 }
 
 // The same for lanes that give the first level only, or the first two, too few for the whole rule
@@ -405,42 +435,52 @@ void Ujra(const char *p, const Szakasz *sz, int *egyl, const std::uint32_t *ujra
 // that the first level does not settle, the second, where the lanes give it; else, or where it
 // leaves too many, the rest by Futasok, where the lanes give it, else the next egyenkent texts one
 // at a time and then the first level again, as a file that needs more tends to need it throughout.
-// The texts the second level left follow (Ujra).
+// The texts the second level set aside follow (Felretettek).
 template <ElsoSzintSavok L>
-void Egyenlegek(L, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+void FelretevoEgyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
   constexpr std::size_t db = L::egyszerre;
   constexpr std::size_t egyenkent = 64;
   std::size_t i = 0;
   Szint allapot = Szint::minusz;
-  std::uint32_t ujra[Koteg::rekordok];
-  std::size_t nu = 0;
+  std::uint32_t felretett[Koteg::rekordok];
+  std::size_t nf = 0;
   while (i + db <= n) {
     // The texts read one at a time below leave none of the first level's constants in registers.
     if (allapot == Szint::minusz) {
-      i = FutasSavok<L> ? ElsoSzintenKulon<L>(p, sz, egyl, i, n)
-                        : ElsoSzinten<L>(p, sz, egyl, i, n);
+      i = Szintek<L>::futasok ? ElsoSzintenKulon<L>(p, sz, egyl, i, n)
+                              : ElsoSzinten<L>(p, sz, egyl, i, n);
       if (i + db > n)
         break;
     }
-    if constexpr (SzovegSavok<L>) {
-      i = MasodikSzinten<L>(p, sz, egyl, i, n, allapot, ujra, nu);
-      if (i + db > n || allapot != Szint::nincs)
+    if constexpr (Szintek<L>::masodik) {
+      i = MasodikSzinten<L>(p, sz, egyl, i, n, allapot, felretett, nf);
+      if (i + db > n || allapot != Szint::teljes)
         continue;
     }
-    if constexpr (FutasSavok<L>) {
+    if constexpr (Szintek<L>::futasok) {
       for (; i + db <= n; i += db)
-        Felretesz<L>(Futasok<L>(p, sz + i, egyl + i), i, ujra, nu);
+        Felretesz<L>(Futasok<L>(p, sz + i, egyl + i), i, felretett, nf);
     } else {
       const std::size_t m = std::min(egyenkent, n - i);
-      kotegolvaso::Egyenlegek(p, sz + i, egyl + i, m);
+      Egyenkent(p, sz + i, egyl + i, m);
       i += m;
     }
     allapot = Szint::minusz;
   }
-  kotegolvaso::Egyenlegek(p, sz + i, egyl + i, n - i);
+  Egyenkent(p, sz + i, egyl + i, n - i);
   // Most batches leave none.
-  if (nu != 0)
-    Ujra<L>(p, sz, egyl, ujra, nu);
+  if (nf != 0)
+    Felretettek<L>(p, sz, egyl, felretett, nf);
+}
+
+// All n balance texts sz of the segment at p, at the levels the lanes L allow.
+template <class L> void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
+  if constexpr (Szintek<L>::teljes)
+    AblakonkentEgyenlegek<L>(p, sz, egyl, n);
+  else if constexpr (Szintek<L>::elso)
+    FelretevoEgyenlegek<L>(p, sz, egyl, n);
+  else
+    Egyenkent(p, sz, egyl, n);
 }
 
 } // namespace KELMORA_CEL

@@ -79,4 +79,4 @@ inline Elomenet ElomenetTerulet(char *p, std::size_t blokk) {
 
 // Makes the first pass over the hossz bytes of the block at p, whose tartalek bytes are readable;
 // false when a list would not hold the places.
-using Elsomenet = bool (*)(const char *p, std::size_t hossz, const Elomenet &e);
+using ElomenetKeszito = bool (*)(const char *p, std::size_t hossz, const Elomenet &e);

@@ -1,21 +1,8 @@
-#pragma once
-// The batch reader, written once against a kernel (Kotegkernel below). Only the kernel headers and
-// jelek.cpp include it.
+// Compiled once for each target, into its namespace KELMORA_CEL: only celok/cel_eleje.h includes
+// it, after the pairing and the balance parse. The batch reader, written once against a kernel K
+// (Kotegkernel, savok.h).
 
-#include "celok/kernel.h"
-#include "koteg/elomenet.h"
-#include "koteg/koteg.h"
-#include "koteg/savok.h"
-#include "szabalyok/egyenleg.h"
-
-#include <algorithm>
-#include <bit>
-#include <cassert>
-#include <concepts>
-#include <cstddef>
-#include <cstdint>
-
-namespace kotegolvaso {
+namespace KELMORA_CEL {
 
 // The places alap + k of the set bits k of m, in order, at ki[0], ki[1] and on; returns their
 // count. A word of a customer file holds about seven separators, half of each kind, so the first
@@ -37,6 +24,15 @@ inline std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t 
     m &= m - 1;
   }
   return db;
+}
+
+// The kernel's own Kiterit, where it has one, else the one above.
+template <Kotegkernel K, unsigned feltetlen>
+std::uint32_t KernelKiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
+  if constexpr (requires { K::template Kiterit<feltetlen>(m, alap, ki); })
+    return K::template Kiterit<feltetlen>(m, alap, ki);
+  else
+    return Kiterit<feltetlen>(m, alap, ki);
 }
 
 // Above every place, as a signed number too.
@@ -65,79 +61,6 @@ inline void Rekord(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek,
   sz[r] = {pvHelyek[r] + 1, svHelyek[r] - pvHelyek[r] - 1};
 }
 
-// The balance of the text sz of the segment at p, which a line feed follows; 16 bytes after it
-// are readable. White space before the number is skipped as the rule skips it, and a '\r' at its
-// end never changes the value.
-inline int EgyenlegSzovegbol(const char *p, Szakasz sz) {
-  const char *t = p + sz.eleje;
-  std::uint32_t hossz = sz.hossz;
-  // The line feed after the text is no white space: it ends the skip, as it ends the rule's.
-  if (static_cast<unsigned char>(*t) <= szokoz) {
-    const char *const kezdet = t;
-    while (Ures(*t))
-      ++t;
-    hossz -= static_cast<std::uint32_t>(t - kezdet);
-  }
-  hossz -= hossz != 0 && t[hossz - 1] == '\r' ? 1 : 0;
-  int egyl = 0;
-  if (KozosEgyenleg(t, hossz, egyl))
-    return egyl;
-  return Egyenleg(t, p + sz.eleje + sz.hossz);
-}
-
-// The balances of the n texts sz of the segment at p, one at a time.
-inline void Egyenlegek(const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i)
-    egyl[i] = EgyenlegSzovegbol(p, sz[i]);
-}
-
-// A kernel's parts that take one place, record or text at a time, for a kernel without lanes of
-// its own for them: it derives from this and declares what it has, which hides these. As its
-// Parositas or Elemzes, it stands for no lanes: Parosit and Egyenlegek below take it.
-struct Egyesevel {
-  template <unsigned feltetlen>
-  static std::uint32_t Kiterit(std::uint64_t m, std::uint32_t alap, std::uint32_t *ki) {
-    return kotegolvaso::Kiterit<feltetlen>(m, alap, ki);
-  }
-  using Parositas = Egyesevel;
-  using Elemzes = Egyesevel;
-};
-
-// No record is paired several at a time: Rekord pairs them one at a time.
-inline std::size_t Parosit(Egyesevel, const std::uint32_t *, const std::uint32_t *, std::size_t,
-                           Szakasz *, Szakasz *) {
-  return 0;
-}
-
-inline void Egyenlegek(Egyesevel, const char *p, const Szakasz *sz, int *egyl, std::size_t n) {
-  Egyenlegek(p, sz, egyl, n);
-}
-
-} // namespace kotegolvaso
-
-// A kernel of the batch reader:
-//   Maszkok(p, szavak, pv, sv)      bit k of pv[i] is set when p[64 * i + k] is an azonositoVege,
-//                                   of sv[i] when it is a rekordVege; 64 * szavak bytes are
-//                                   readable;
-//   Kiterit<feltetlen>(m, alap, ki) as kotegolvaso::Kiterit; it may write up to 16 places past the
-//                                   count; a feltetlen of its own, if any, is what Olvas passes;
-//   Parositas, Elemzes              the lanes it pairs records and parses balance texts in
-//                                   (savok.h), or kotegolvaso::Egyesevel for none. The algorithms
-//                                   for its lanes, compiled for its target, are found by their
-//                                   namespace.
-template <class L>
-concept Parositasi = HelySavok<L> || std::same_as<L, kotegolvaso::Egyesevel>;
-template <class L>
-concept Elemzesi = ElsoSzintSavok<L> || std::same_as<L, kotegolvaso::Egyesevel>;
-template <class K>
-concept Kotegkernel = Parositasi<typename K::Parositas> && Elemzesi<typename K::Elemzes> &&
-    requires(const char *p, std::size_t n, std::uint64_t *m, std::uint32_t *ki) {
-  K::Maszkok(p, n, m, m);
-  { K::template Kiterit<4>(std::uint64_t{}, std::uint32_t{}, ki) } -> std::same_as<std::uint32_t>;
-};
-
-namespace kotegolvaso {
-
 // The records from kezdet on of the hossz bytes at p, by the places of their separators in order,
 // which the separator masks pv and sv give: the rules whole, for what the place lists do not
 // pair. Adds them to koteg after its koteg.db records; returns where the next record starts.
@@ -151,7 +74,7 @@ std::uint32_t Rendre(const char *p, std::uint32_t hossz, const std::uint64_t *pv
     std::uint64_t m = pv[i] | sv[i];
     if (i == kezdet / 64)
       m &= ~std::uint64_t{0} << (kezdet % 64);
-    n += K::template Kiterit<8>(m, 64 * i, h + n);
+    n += KernelKiterit<K, 8>(m, 64 * i, h + n);
   }
   std::size_t db = koteg.db;
   std::uint32_t j = 0; // the next place in h
@@ -207,8 +130,10 @@ void Parokbol(const char *p, std::uint32_t vege, const std::uint64_t *pv, const 
               const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t npv,
               std::size_t nsv, Koteg &koteg) {
   const std::size_t parok = std::min(npv, nsv);
-  std::size_t db = Parosit(typename K::Parositas{}, pvHelyek, svHelyek, parok,
-                           koteg.azonositok.data(), koteg.szovegek.data());
+  std::size_t db = 0;
+  if constexpr (HelySavok<typename K::Parositas>)
+    db = Parosit<typename K::Parositas>(pvHelyek, svHelyek, parok, koteg.azonositok.data(),
+                                        koteg.szovegek.data());
   while (db < parok && Kozos(pvHelyek, svHelyek, db)) {
     Rekord(pvHelyek, svHelyek, db, koteg.azonositok.data(), koteg.szovegek.data());
     ++db;
@@ -217,7 +142,7 @@ void Parokbol(const char *p, std::uint32_t vege, const std::uint64_t *pv, const 
   std::uint32_t kezdet = Kezdet(svHelyek, db);
   if (kezdet < vege)
     kezdet = Rendre<K>(p, vege, pv, sv, kezdet, koteg);
-  Egyenlegek(typename K::Elemzes{}, p, koteg.szovegek.data(), koteg.egyenlegek.data(), koteg.db);
+  Egyenlegek<typename K::Elemzes>(p, koteg.szovegek.data(), koteg.egyenlegek.data(), koteg.db);
   koteg.olvasva = kezdet;
 }
 
@@ -231,8 +156,8 @@ bool Listaz(const std::uint64_t *pv, const std::uint64_t *sv, std::uint32_t szav
   for (const std::uint64_t *m = pv, *n = sv; m != pv + szavak; ++m, ++n, alap += 64) {
     if (!elotte(alap / 64, pvh, svh))
       return false;
-    pvh += K::template Kiterit<Feltetlen<K>()>(*m, alap, pvh);
-    svh += K::template Kiterit<Feltetlen<K>()>(*n, alap, svh);
+    pvh += KernelKiterit<K, Feltetlen<K>()>(*m, alap, pvh);
+    svh += KernelKiterit<K, Feltetlen<K>()>(*n, alap, svh);
   }
   return true;
 }
@@ -274,7 +199,7 @@ template <Kotegkernel K> void Olvas(const char *p, std::size_t hossz, Koteg &kot
 
 // The first pass over the hossz bytes of a block at p (Elomenet); false where a list would
 // overflow.
-template <Kotegkernel K> bool Elsomenet(const char *p, std::size_t hossz, const Elomenet &e) {
+template <Kotegkernel K> bool ElomenetKeszit(const char *p, std::size_t hossz, const Elomenet &e) {
   const auto h32 = static_cast<std::uint32_t>(hossz);
   const std::uint32_t szavak = (h32 + 63) / 64;
   Maszkok<K>(p, h32, e.pv, e.sv);
@@ -316,4 +241,4 @@ void Elomenetbol(const char *p, std::uint32_t eleje, std::uint32_t vege, const E
   Parokbol<K>(p, vege, e.pv, e.sv, e.pvHelyek + ipv, e.svHelyek + isv, e.pvElotte[vw] - ipv,
               e.svElotte[vw] - isv, koteg);
 }
-} // namespace kotegolvaso
+} // namespace KELMORA_CEL

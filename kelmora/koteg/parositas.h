@@ -1,6 +1,6 @@
-// The pairing of the place lists, written once against the lanes L of a kernel (HelySavok), which
-// hold L::egyszerre places. Compiled for each target with vectors, into its namespace: only
-// cel_eleje.h includes it.
+// Compiled once for each target, into its namespace KELMORA_CEL: only celok/cel_eleje.h includes
+// it. The pairing of the place lists, written once against the lanes L of a kernel (HelySavok),
+// which hold L::egyszerre places.
 
 namespace KELMORA_CEL {
 
@@ -23,12 +23,13 @@ template <class L> struct HelyMuveletek {
 };
 #endif
 
-// The records of the place lists, L::egyszerre at a time, as kotegolvaso::Kozos and Rekord do one,
-// while all are in the common form; returns how many it wrote. Lane l of each vector is record l's
+// The records of the place lists, L::egyszerre at a time, as Kozos and Rekord (kotegolvaso.h) do
+// one, while all are in the common form; returns how many it wrote. Lane l of each vector is record
+// l's
 // ';', its line feed, the line feed before it and the next ';'. The places are below 2^31: signed
 // comparisons serve.
 template <HelySavok L>
-std::size_t Parosit(L, const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t n,
+std::size_t Parosit(const std::uint32_t *pvHelyek, const std::uint32_t *svHelyek, std::size_t n,
                     Szakasz *az, Szakasz *sz) {
   using V = typename L::V;
   const V egy = L::Egy(1);

@@ -1,7 +1,8 @@
 #pragma once
-// The lane contracts of the algorithms that each target compiles for itself: what a kernel's lane
-// types give the pairing of records (parositas.h) and the balance parse (egyenlegsavok.h). Each
-// kernel checks its types against them where it defines them. V holds the lanes' values, M a choice
+// The contracts of a kernel of the batch reader, and of the lanes of the algorithms that each
+// target compiles for itself: what a kernel's lane types give the pairing of records (parositas.h)
+// and the balance parse (egyenlegsavok.h). Each kernel checks its types against them where it
+// defines them. V holds the lanes' values, M a choice
 // of lanes; the two are distinct types, so that a value never passes for a choice.
 
 #include "koteg/koteg.h"
@@ -105,13 +106,24 @@ concept FutasSavok = SzovegSavok<L> && requires(typename L::V a) {
   { L::Futas(a, a, a, a) } -> std::same_as<unsigned>;
 };
 
-// The levels of the balance parse, the cheapest first. A group of texts is read at one level and
-// tells the level the next group had better start at; nincs where the level did not settle it.
-enum class Szint {
-  nincs,
-  minusz, // a '-' in the first byte or none, then digits, then a '\r' or the end of the text
-  elojel, // at most a blank and a sign before the digits
-  teljes, // the whole rule
-  teljesMinuszra, // the whole rule, where the first level would have done: the next such group
-                  // goes back to it
+// Where a kernel has no lanes for a part, as its Parositas or Elemzes: one place, record or text at
+// a time.
+struct Egyesevel {};
+
+// A kernel of the batch reader:
+//   Maszkok(p, szavak, pv, sv)      bit k of pv[i] is set when p[64 * i + k] is an azonositoVege,
+//                                   of sv[i] when it is a rekordVege; 64 * szavak bytes are
+//                                   readable;
+//   Kiterit<feltetlen>(m, alap, ki) if it has one, as the batch reader's own Kiterit; it may write
+//                                   up to 16 places past the count; a feltetlen of its own, if
+//                                   any, is what the place lists pass;
+//   Parositas, Elemzes              the lanes it pairs records and parses balance texts in, or
+//                                   Egyesevel.
+template <class K>
+concept Kotegkernel =
+    (HelySavok<typename K::Parositas> || std::same_as<typename K::Parositas, Egyesevel>)&&(
+        ElsoSzintSavok<typename K::Elemzes> ||
+        std::same_as<typename K::Elemzes, Egyesevel>)&&requires(const char *p, std::size_t n,
+                                                                std::uint64_t *m) {
+  K::Maszkok(p, n, m, m);
 };

@@ -2,7 +2,7 @@
 // The balance of a record: the leading whole number of its text by the atoi rule (white space, one
 // optional sign, then digits up to the first other byte; no digits give 0), saturated to the int
 // range. Egyenlegszamolo is the rule itself; KozosEgyenleg reads the common form faster; the
-// vector parse (egyenlegsavok.h) takes its white space, bounds and saturation from here.
+// vector parse (koteg/egyenlegsavok.h) takes its white space, bounds and saturation from here.
 
 #include "szabalyok/rekord.h"
 
@@ -145,4 +145,23 @@ inline int Egyenleg(const char *p, const char *e) {
   Egyenlegszamolo szamolo;
   szamolo.Etet(p, e);
   return szamolo.Vegeredmeny();
+}
+
+// The balance of the hossz bytes of text at t, which a line feed follows; 16 bytes after them are
+// readable. White space before the number is skipped as the rule skips it, and a '\r' at its end
+// never changes the value.
+inline int EgyenlegSzovegbol(const char *t, std::uint32_t hossz) {
+  const char *const e = t + hossz;
+  // The line feed after the text is no white space: it ends the skip, as it ends the rule's.
+  if (static_cast<unsigned char>(*t) <= szokoz) {
+    const char *const kezdet = t;
+    while (Ures(*t))
+      ++t;
+    hossz -= static_cast<std::uint32_t>(t - kezdet);
+  }
+  hossz -= hossz != 0 && t[hossz - 1] == '\r' ? 1 : 0;
+  int egyl = 0;
+  if (KozosEgyenleg(t, hossz, egyl))
+    return egyl;
+  return Egyenleg(t, e);
 }
