@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <random>
 #include <streambuf>
@@ -591,11 +592,15 @@ TEST_P(Blokkveg, SzalbanMindketOldalon) {
 INSTANTIATE_TEST_SUITE_P(Felsorolo, Blokkveg, testing::ValuesIn(blokkvegek), EsetNev());
 
 // Random files built from the bytes that matter to the rules, compared with the model.
+// Each also at the end of a real file read ahead in a thread, where the thread can start.
 TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnelEsKernellel) {
   // Bytes one bit from a separator, or from one with the top bit set, must not count as one.
   std::string abc = "aB7;;\n\n\r\t\v\f -+0095:\x1a\xbb\x8a\x7b\xad";
   abc += '\0';
   std::mt19937 g(1215);
+  std::mt19937 hely(1216); // where the bytes start in the real file
+  constexpr std::size_t szalBlokk = 4096;
+  const SajatMappa mappa;
   for (int i = 0; i < 3000; ++i) {
     std::string fajl;
     const auto hossz = std::uniform_int_distribution<int>(0, 120)(g);
@@ -615,6 +620,23 @@ TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnelEsKernellel) {
       for (const std::size_t meret : blokkmeretek)
         ASSERT_EQ(Felsorolva(fajl, meret, o), vart) << o << ", block size " << meret << ", file:\n"
                                                     << fajl;
+    // The same bytes at the end of a real file's second block and in its third, which the
+    // read-ahead thread reads, after records that fill the rest.
+    const std::size_t eleje = 2 * szalBlokk - std::uniform_int_distribution<std::size_t>(
+                                                  0, std::min<std::size_t>(fajl.size(), 200))(hely);
+    const std::string elore = Kitoltes(eleje) + fajl;
+    const Rekordok elvart = Rekordmodell(elore);
+    const std::string ut = mappa.Fajl("ugyfelek" + std::to_string(i) + ".txt", elore);
+    for (const Kernel &k : Kernelek()) {
+      bool szalban = false;
+      Olvasasmod mod = Mod(szalBlokk, {k});
+      mod.szalban = &szalban;
+      felsorolo t(mod);
+      t.Nyit(ut);
+      ASSERT_EQ(Mind(t), elvart) << k.nev << ", read ahead, file:\n" << fajl;
+      ASSERT_EQ(szalban, rendszer::TobbProcesszor()) << k.nev;
+    }
+    std::filesystem::remove(ut);
   }
 }
 

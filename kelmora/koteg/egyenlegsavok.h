@@ -69,6 +69,24 @@ template <ElsoSzintSavok L> typename L::M Minusz0(typename L::V elsoSzo) {
   return L::Egyenlo(L::Es(elsoSzo, L::Egy(0xFF)), L::Egy('-'));
 }
 
+// Digits less these are their values: a '0' in every byte.
+template <ElsoSzintSavok L> typename L::V Nullak() { return L::Egy(egyesek * '0'); }
+
+// The bytes of w that are white space by the rule (Ures), all ones, else 0.
+template <SzovegSavok L> typename L::V UresBajtok(typename L::V w) {
+  return L::Vagy(L::EsNem(L::Kozott8(w, uresEleje, uresVege), L::Egyenlo8(w, rekordVege)),
+                 L::Egyenlo8(w, szokoz));
+}
+
+// The bytes of w that are a '-', and those that are a sign, all ones, else 0.
+template <SzovegSavok L> struct Elojelek {
+  typename L::V minusz, elojel;
+};
+template <SzovegSavok L> Elojelek<L> ElojelBajtok(typename L::V w) {
+  const typename L::V minusz = L::Egyenlo8(w, '-');
+  return {minusz, L::Vagy(L::Egyenlo8(w, '+'), minusz)};
+}
+
 // The bytes before the number, all ones, where the first may be white space (the bytes of ures) or
 // a sign (of elojel), and the second a sign after white space.
 template <SzovegSavok L> typename L::V Elotag(typename L::V ures, typename L::V elojel) {
@@ -119,7 +137,7 @@ requires(S == Szint::minusz ||
   using V = typename L::V;
   using M = typename L::M;
   const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0}), nyolc = L::Egy(8);
-  const V nullak = L::Egy(egyesek * '0');
+  const V nullak = Nullak<L>();
   V elsoSzo, masodikSzo;
   L::Szavak(p, sz, elsoSzo, masodikSzo);
   // The blank and sign before the digits, each byte all ones.
@@ -131,13 +149,12 @@ requires(S == Szint::minusz ||
     elotag = L::Valaszt(negativ, L::Egy(0xFF), nulla);
   } else {
     // All ones in the bytes that are a blank, a '-', a sign.
-    const V szokozok = L::Egyenlo8(elsoSzo, szokoz), minuszok = L::Egyenlo8(elsoSzo, '-');
-    const V elojelek = L::Vagy(minuszok, L::Egyenlo8(elsoSzo, '+'));
+    const Elojelek<L> e = ElojelBajtok<L>(elsoSzo);
     // The first byte, a blank or sign; the second, a sign after a blank.
-    elotag = Elotag<L>(szokozok, elojelek);
-    negativ = L::Barmely(minuszok, elotag);
+    elotag = Elotag<L>(L::Egyenlo8(elsoSzo, szokoz), e.elojel);
+    negativ = L::Barmely(e.minusz, elotag);
     // A blank or '+' among them, which the first level does not take.
-    if (L::VanFelsobit(L::EsNem(elotag, minuszok)))
+    if (L::VanFelsobit(L::EsNem(elotag, e.minusz)))
       eleg = Szint::elojel;
   }
   elsoSzo = L::EsNem(L::Kizaro(elsoSzo, nullak), elotag);
@@ -214,18 +231,15 @@ template <FutasSavok L> std::uint64_t Futasok(const char *p, const Szakasz *sz, 
   using V = typename L::V;
   V elsoSzo, masodikSzo;
   L::Szavak(p, sz, elsoSzo, masodikSzo);
-  const V ures =
-      L::Vagy(L::EsNem(L::Kozott8(elsoSzo, uresEleje, uresVege), L::Egyenlo8(elsoSzo, rekordVege)),
-              L::Egyenlo8(elsoSzo, szokoz));
-  const V minusz = L::Egyenlo8(elsoSzo, '-');
-  const V elojel = L::Vagy(L::Egyenlo8(elsoSzo, '+'), minusz);
+  const V ures = UresBajtok<L>(elsoSzo);
+  const Elojelek<L> e = ElojelBajtok<L>(elsoSzo);
   // A sign before anything but a digit, or a blank after a sign, gives 0, as the digits' run then
   // does.
-  const V elotag = Elotag<L>(ures, elojel);
+  const V elotag = Elotag<L>(ures, e.elojel);
   // White space in both bytes: the rule skips on.
   const V rossz = L::Es(L::Es(L::Balra(ures, 8), ures), L::Egy(0xFF00));
-  const typename L::M negativ = L::Barmely(minusz, elotag);
-  const V nullak = L::Egy(egyesek * '0');
+  const typename L::M negativ = L::Barmely(e.minusz, elotag);
+  const V nullak = Nullak<L>();
   V felso8, also8;
   const unsigned futasok = L::Futas(L::EsNem(L::Kizaro(elsoSzo, nullak), elotag),
                                     L::Kizaro(masodikSzo, nullak), felso8, also8);
@@ -251,17 +265,14 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
   using V = typename L::V;
   using M = typename L::M;
   const V nulla = L::Egy(0), egesz = L::Egy(~std::uint64_t{0});
-  const V nullak = L::Egy(egyesek * '0');
+  const V nullak = Nullak<L>();
   V elsoSzo, masodikSzo;
   L::Szavak(p, sz, elsoSzo, masodikSzo);
-  const V minusz = L::Egyenlo8(elsoSzo, '-');
-  const V elojel = L::Vagy(L::Egyenlo8(elsoSzo, '+'), minusz);
-  const V ures =
-      L::EsNem(L::Vagy(L::Kozott8(elsoSzo, uresEleje, uresVege), L::Egyenlo8(elsoSzo, szokoz)),
-               L::Egyenlo8(elsoSzo, rekordVege));
-  const V elotag = Elotte<L>(L::Vagy(ures, elojel));
+  const Elojelek<L> e = ElojelBajtok<L>(elsoSzo);
+  const V elojel = e.elojel;
+  const V elotag = Elotte<L>(L::Vagy(UresBajtok<L>(elsoSzo), elojel));
   const V utolso = L::EsNem(elotag, L::Jobbra(elotag, 8));
-  const M negativ = L::Barmely(minusz, utolso);
+  const M negativ = L::Barmely(e.minusz, utolso);
   // A sign that is not the last byte before the number, or white space and signs through the
   // whole first word: the rule reads those.
   V rossz = L::Vagy(L::EsNem(L::Es(elojel, elotag), utolso),
