@@ -13,7 +13,7 @@ constexpr std::size_t legkisebbBlokk = 4096;
 rendszer::Terulet Puffer(std::size_t &blokkmeret, bool elomenet) {
   for (;;) {
     try {
-      return rendszer::UjTerulet(elomenet ? ElomenettelMeret(blokkmeret) : blokkmeret + tartalek,
+      return rendszer::UjTerulet(elomenet ? ElomenetRend(blokkmeret).meret : blokkmeret + tartalek,
                                  false);
     } catch (const std::bad_alloc &) {
       if (blokkmeret <= legkisebbBlokk)
@@ -34,7 +34,7 @@ Hatterolvaso::Blokk Blokkforras::Kovetkezo(std::istream &be, bool keresheto) {
   if (!puffer) {
     puffer = Puffer(blokkmeret, elore);
     if (elore)
-      helyben = ElomenetTerulet(puffer.get() + ElomenetHelye(blokkmeret), blokkmeret);
+      helyben = ElomenetRend(blokkmeret).Terulet(puffer.get());
   }
   Hatterolvaso::Blokk b = Hatterolvaso::Beolvas(be, puffer.get(), blokkmeret);
   if (elore && !b.hiba && keszito(b.adat, b.hossz, helyben))

@@ -14,15 +14,14 @@ void Hatterolvaso::Indit(std::istream &be, std::size_t blokk, ElomenetKeszito e)
   // Reading ahead only saves time: without the memory or a thread the caller reads in place.
   try {
     // Each block and its tartalek, then its first pass: as the room starts aligned, so does every
-    // block, its size being a multiple of the alignment.
-    const std::size_t lepes = ElomenettelMeret(blokkmeret);
-    static_assert(ElomenettelMeret(1) % rendszer::teruletIgazitas == 0 &&
-                  ElomenettelMeret(szegmens + 1) % rendszer::teruletIgazitas == 0);
-    terulet = rendszer::UjTerulet(darab * lepes, true);
+    // block, the piece's size being a multiple of the alignment.
+    const ElomenetRend rend(blokkmeret);
+    static_assert(ElomenetRend(1).meret % rendszer::teruletIgazitas == 0 &&
+                  ElomenetRend(szegmens + 1).meret % rendszer::teruletIgazitas == 0);
+    terulet = rendszer::UjTerulet(darab * rend.meret, true);
     for (std::size_t i = 0; i < darab; ++i) {
-      rekeszek[i].adat = terulet.get() + i * lepes;
-      rekeszek[i].elomenet =
-          ElomenetTerulet(rekeszek[i].adat + ElomenetHelye(blokkmeret), blokkmeret);
+      rekeszek[i].adat = terulet.get() + i * rend.meret;
+      rekeszek[i].elomenet = rend.Terulet(rekeszek[i].adat);
     }
     szal = std::thread(&Hatterolvaso::Blokkonkent, this);
   } catch (const std::bad_alloc &) {
@@ -53,7 +52,6 @@ void Hatterolvaso::Blokkonkent() {
       r.hossz = b.hossz;
       r.hiba = b.hiba;
       r.elomenetKesz = false;
-      r.kiadva = false;
       ++teli;
       ebreszt = foVar;
     }
@@ -61,10 +59,10 @@ void Hatterolvaso::Blokkonkent() {
       // The main thread waits for this block: it makes its first pass itself.
       olvasott.notify_one();
     } else if (!b.hiba && keszito(r.adat, b.hossz, r.elomenet)) {
-      // While the block is warm in this processor's cache, and the main thread has not taken it
-      // meanwhile: then it has made its own, and never reads this one.
+      // While the block is warm in this processor's cache. Should the main thread have taken it
+      // meanwhile, it has made its own, and never reads this one.
       const std::lock_guard lakat(zar);
-      r.elomenetKesz = !r.kiadva;
+      r.elomenetKesz = true;
     }
     if (b.hiba || b.hossz < blokkmeret)
       return;
@@ -86,7 +84,6 @@ Hatterolvaso::Blokk Hatterolvaso::Atvesz() {
   olvasott.wait(lakat, [&] { return teli != 0; });
   foVar = false;
   Rekesz &r = rekeszek[kiadando];
-  r.kiadva = true;
   atvett = true;
   kiadando = (kiadando + 1) % darab;
   return {r.adat, r.hossz, r.hiba, r.elomenetKesz ? &r.elomenet : nullptr};

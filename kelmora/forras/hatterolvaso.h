@@ -58,7 +58,7 @@ private:
   //   - the thread owns the others: it reads into them in ring order, then adds one to teli;
   //   - a block's first pass is made by the thread after the block is read, unless the main thread
   //     waits for it then; the main thread reads it only when elomenetKesz was set as it took the
-  //     block, which the thread sets, once the pass is made, only while the block is not kiadva;
+  //     block, which the thread sets once the pass is made;
   //   - the stream is the thread's from Indit to Leallit.
   // Once the ring is full, the thread goes on only when half of it has been given back, so that
   // one wake-up, which costs the main thread a system call and the other processor an interrupt,
@@ -73,7 +73,6 @@ private:
     bool hiba = false;
     Elomenet elomenet{};
     bool elomenetKesz = false; // the first pass of the block read into it is made
-    bool kiadva = false;       // the main thread has taken the block
   };
 
   std::istream *x = nullptr;

@@ -24,31 +24,6 @@ struct Elomenet {
   std::size_t kapacitas;   // places each list may hold
 };
 
-// The first pass of a block of blokk bytes, carved from the bytes at p, aligned to 8 (as
-// ElomenetRendje lays it out). A list holds a place per 16 bytes of the block, as records of
-// customer files take 16 bytes and more, and those of a word of 64 bytes, then 64 more, for the
-// places written past the count and the one above them all: a block with more separators has no
-// first pass, and its batches are read as the main thread's own. So the four blocks of the
-// read-ahead thread and their first passes fit in 2 MiB.
-constexpr std::size_t ElomenetSzavak(std::size_t blokk) { return blokk / 64 + 1; }
-constexpr std::size_t ElomenetKapacitas(std::size_t blokk) { return blokk / 16 + 64; }
-// Where each part of that first pass starts, in bytes from its own start, and where it ends: the
-// masks first, as they are aligned to 8, then the counts before each word and past the last, then
-// the lists, the second with room for the place before it.
-struct ElomenetReszei {
-  std::size_t sv, pvElotte, svElotte, pvHelyek, svHelyek, vege;
-};
-constexpr ElomenetReszei ElomenetRendje(std::size_t blokk) {
-  const std::size_t szavak = ElomenetSzavak(blokk), lista = ElomenetKapacitas(blokk) + 64;
-  ElomenetReszei r{};
-  r.sv = szavak * 8;
-  r.pvElotte = r.sv + szavak * 8;
-  r.svElotte = r.pvElotte + (szavak + 1) * 4;
-  r.pvHelyek = r.svElotte + (szavak + 1) * 4;
-  r.svHelyek = r.pvHelyek + (lista + 1) * 4;
-  r.vege = r.svHelyek + lista * 4;
-  return r;
-}
 // n bytes rounded up to the alignment of a buffer's start, so that what follows them in the
 // buffer starts aligned too: every block is read to such a start (rendszer::teruletIgazitas).
 constexpr std::size_t Igazitva(std::size_t n) {
@@ -56,26 +31,43 @@ constexpr std::size_t Igazitva(std::size_t n) {
   static_assert(a % 64 == 0, "the masks' words of 64 bytes start aligned as well");
   return (n + a - 1) / a * a;
 }
-// Where the first pass of a block of blokk bytes starts in a piece that holds the block, its
-// tartalek, then the first pass; and the size of that piece. Both aligned: the pieces of a ring lie
-// one after another, each block at an aligned start.
-constexpr std::size_t ElomenetHelye(std::size_t blokk) { return Igazitva(blokk + tartalek); }
-constexpr std::size_t ElomenettelMeret(std::size_t blokk) {
-  return ElomenetHelye(blokk) + Igazitva(ElomenetRendje(blokk).vege);
-}
-inline Elomenet ElomenetTerulet(char *p, std::size_t blokk) {
-  const ElomenetReszei r = ElomenetRendje(blokk);
-  const auto lista = [p](std::size_t hol) { return reinterpret_cast<std::uint32_t *>(p + hol); };
-  Elomenet e{};
-  e.pv = reinterpret_cast<std::uint64_t *>(p);
-  e.sv = reinterpret_cast<std::uint64_t *>(p + r.sv);
-  e.pvElotte = lista(r.pvElotte);
-  e.svElotte = lista(r.svElotte);
-  e.pvHelyek = lista(r.pvHelyek);
-  e.svHelyek = lista(r.svHelyek);
-  e.kapacitas = ElomenetKapacitas(blokk);
-  return e;
-}
+
+// Where the first pass of a block of blokk bytes lies, in a piece that holds the block, its
+// tartalek, then the first pass, each part's start in bytes from the pass's own: the masks first,
+// as they are aligned to 8, then the counts before each word and past the last, then the lists, the
+// second with room for the place before it. The pass and the piece are aligned, so that the pieces
+// of a ring lie one after another, each block at an aligned start.
+//
+// A list holds a place per 16 bytes of the block, as records of customer files take 16 bytes and
+// more, and those of a word of 64 bytes, then 64 more, for the places written past the count and
+// the one above them all: a block with more separators has no first pass, and its batches are read
+// as the main thread's own. So the four blocks of the read-ahead thread and their first passes fit
+// in 2 MiB.
+struct ElomenetRend {
+  constexpr explicit ElomenetRend(std::size_t blokk)
+      : szavak(blokk / 64 + 1), kapacitas(blokk / 16 + 64), sv(szavak * 8),
+        pvElotte(sv + szavak * 8), svElotte(pvElotte + (szavak + 1) * 4),
+        pvHelyek(svElotte + (szavak + 1) * 4), svHelyek(pvHelyek + (kapacitas + 64 + 1) * 4),
+        vege(svHelyek + (kapacitas + 64) * 4), helye(Igazitva(blokk + tartalek)),
+        meret(helye + Igazitva(vege)) {}
+
+  // The first pass in the piece at darab.
+  Elomenet Terulet(char *darab) const {
+    char *const p = darab + helye;
+    const auto lista = [p](std::size_t hol) { return reinterpret_cast<std::uint32_t *>(p + hol); };
+    return {reinterpret_cast<std::uint64_t *>(p),
+            reinterpret_cast<std::uint64_t *>(p + sv),
+            lista(pvElotte),
+            lista(svElotte),
+            lista(pvHelyek),
+            lista(svHelyek),
+            kapacitas};
+  }
+
+  std::size_t szavak, kapacitas; // the words of masks, the places a list holds
+  std::size_t sv, pvElotte, svElotte, pvHelyek, svHelyek, vege;
+  std::size_t helye, meret; // where the pass starts in the piece; the piece's size
+};
 
 // Makes the first pass over the hossz bytes of the block at p, whose tartalek bytes are readable;
 // false when a list would not hold the places.
