@@ -59,11 +59,12 @@ private:
   static constexpr std::size_t rovidAzonosito = 32;
   static_assert(rovidAzonosito <= tartalek);
 
-  // In the object itself, so that the read step finds the batch without loading its address.
-  Koteg koteg;
   const char *kotegalap = nullptr; // where the batch's places count from
   std::size_t kovetkezo = 0;       // the batch's next record to hand out
   std::unique_ptr<Allapot> allapot;
+  // In the object itself, so that the read step finds the batch without loading its address; last,
+  // as its arrays are large.
+  Koteg koteg;
 };
 
 // Identifiers in a file tend to share one length, and then two overlapping words copy one of 8 to

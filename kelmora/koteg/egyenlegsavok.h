@@ -79,9 +79,7 @@ template <SzovegSavok L> typename L::V UresBajtok(typename L::V w) {
 }
 
 // The bytes of w that are a '-', and those that are a sign, all ones, else 0.
-template <SzovegSavok L> struct Elojelek {
-  typename L::V minusz, elojel;
-};
+template <SzovegSavok L> struct Elojelek { typename L::V minusz, elojel; };
 template <SzovegSavok L> Elojelek<L> ElojelBajtok(typename L::V w) {
   const typename L::V minusz = L::Egyenlo8(w, '-');
   return {minusz, L::Vagy(L::Egyenlo8(w, '+'), minusz)};
@@ -330,10 +328,11 @@ Szint Ablakok(const char *p, const Szakasz *sz, int *egyl, Szint allapot) {
 
 // The texts from sz[i] on at the first level, in a loop of its own, without the other levels'
 // constants and calls, for as long as it settles them and L::egyszerre of the n are left; returns
-// where it stopped.
+// where it stopped. The first level settles its texts at its own level or not at all: the test of
+// whether it did costs NEON two instructions a group fewer than a test of the level.
 template <ElsoSzintSavok L>
 std::size_t ElsoSzinten(const char *p, const Szakasz *sz, int *egyl, std::size_t i, std::size_t n) {
-  while (i + L::egyszerre <= n && Szinten<L, Szint::minusz>(p, sz + i, egyl + i) == Szint::minusz)
+  while (i + L::egyszerre <= n && Szinten<L, Szint::minusz>(p, sz + i, egyl + i).has_value())
     i += L::egyszerre;
   return i;
 }
