@@ -31,12 +31,14 @@ struct Koteg {
   static constexpr std::size_t rekordok = szegmens / 3 + 1;
   static constexpr std::size_t helyek = szegmens + 16 + 1;
 
+  // First what the read step reads, near the start of the enumerator that holds the batch: arm64
+  // loads a member at a small offset in one instruction.
+  std::size_t db = 0;      // records read
+  std::size_t olvasva = 0; // where the next record starts
+  bool adatvege = false;   // an empty identifier follows them, which ends the data
   std::array<Szakasz, rekordok> azonositok;
-  std::array<Szakasz, rekordok> szovegek; // the balance texts
   std::array<int, rekordok> egyenlegek;
+  std::array<Szakasz, rekordok> szovegek;         // the balance texts
   std::array<std::uint32_t, helyek> pvHelyek;     // of the ';'
   std::array<std::uint32_t, helyek + 1> svHelyek; // of the line feeds
-  std::size_t db = 0;                             // records read
-  std::size_t olvasva = 0;                        // where the next record starts
-  bool adatvege = false; // an empty identifier follows them, which ends the data
 };
