@@ -20,13 +20,13 @@ void Parbeszed() {
 
 const char *const leiras =
     "Beolvas ket tortet, mindkettot szamlalokent (\"Szamlalo:\") es nevezokent\n"
-    "(\"Nevezo:\"). Kiirja a ket tort egyszerusitett osszeget, majd a 3/4 tortet, mindkettot\n"
-    "kulon sorban.\n";
+    "(\"Nevezo:\"). Kiirja a ket tort egyszerusitett osszeget, majd a 3/4 tortet,\n"
+    "mindkettot kulon sorban.\n";
 
 const char *const kilepes =
-    "Kilepesi allapot: 0, ha mindket sor kiirodott; 1 hiba eseten (nulla nevezo, 32 biten\n"
-    "tul levo szam, olvasasi vagy irasi hiba; az uzenet a hibakimenetre megy);\n"
-    "2 ismeretlen argumentum eseten.\n";
+    "Kilepesi allapot: 0, ha mindket sor kiirodott; 1 hiba eseten (nulla nevezo,\n"
+    "32 biten tul levo szam, olvasasi vagy irasi hiba; az uzenet a hibakimenetre\n"
+    "megy); 2 ismeretlen argumentum eseten.\n";
 
 } // namespace
 

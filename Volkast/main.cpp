@@ -29,13 +29,14 @@ void Parbeszed() {
 
 const char *const leiras =
     "Beolvas ket tortet, mindkettot szamlalokent (\"Szamlalo: \") es nevezokent\n"
-    "(\"Nevezo: \"). Kiirja az elsot eggyel novelve, egyszerusites nelkul, es a ket tort\n"
-    "egyszerusitett osszeget, majd 0-tol egyesevel szamol, amig a szam kisebb 34/3-nal.\n";
+    "(\"Nevezo: \"). Kiirja az elsot eggyel novelve, egyszerusites nelkul, majd ennek\n"
+    "es a masodiknak az osszeget egyszerusitve; utana 0-tol egyesevel szamol, amig a\n"
+    "szam kisebb 34/3-nal, az elso szamot meg ugyanabba a sorba irva.\n";
 
 const char *const kilepes =
-    "Kilepesi allapot: 0, ha a szamolas vegigert; 1 hiba eseten (nulla nevezo, 32 biten\n"
-    "tul levo szam, olvasasi vagy irasi hiba; az uzenet a hibakimenetre megy);\n"
-    "2 ismeretlen argumentum eseten.\n";
+    "Kilepesi allapot: 0, ha a szamolas vegigert; 1 hiba eseten (nulla nevezo,\n"
+    "32 biten tul levo szam, olvasasi vagy irasi hiba; az uzenet a hibakimenetre\n"
+    "megy); 2 ismeretlen argumentum eseten.\n";
 
 } // namespace
 

@@ -1,16 +1,54 @@
 #include "konzol.h"
 
+#include "rendszer.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <streambuf>
 #include <string>
 #include <string_view>
+
+namespace {
+
+// Standard output's buffer where it and standard error are one terminal: it passes every byte on
+// and remembers whether the last one ended a line, so that a message does not go on that line.
+class Sorfigyelo : public std::streambuf {
+public:
+  explicit Sorfigyelo(std::streambuf *b) : alatta(b) {}
+  bool Sorvegen() const { return sorvegen; }
+
+protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+      return traits_type::not_eof(c);
+    sorvegen = traits_type::to_char_type(c) == '\n';
+    return alatta->sputc(traits_type::to_char_type(c));
+  }
+  std::streamsize xsputn(const char *s, std::streamsize n) override {
+    if (n > 0)
+      sorvegen = s[n - 1] == '\n';
+    return alatta->sputn(s, n);
+  }
+  int sync() override { return alatta->pubsync(); }
+
+private:
+  std::streambuf *alatta;
+  bool sorvegen = true;
+};
+
+// Set once, by Futtat; never destroyed, as standard output is flushed after the last destructor.
+Sorfigyelo *figyelo = nullptr;
+
+} // namespace
 
 void konzol::Kilep(const char *uzenet) {
   // A failed flush must not throw here: the message is what matters now.
   std::cout.exceptions(std::ios::goodbit);
   std::cout.flush();
+  if (figyelo != nullptr && !figyelo->Sorvegen())
+    std::cerr << '\n';
   std::cerr << uzenet << '\n';
   std::exit(1);
 }
@@ -136,6 +174,10 @@ int Argumentum(const konzol::Program &program, std::string_view arg) {
 
 int konzol::Futtat(const Program &program, int argc, const char *const *argv) {
   try {
+    if (figyelo == nullptr && rendszer::KimenetTerminal() && rendszer::HibakimenetTerminal()) {
+      figyelo = new Sorfigyelo(std::cout.rdbuf());
+      std::cout.rdbuf(figyelo);
+    }
     // Every failed write throws from here on, the prompts' included.
     std::cout.exceptions(std::ios::badbit);
     int statusz = 0;

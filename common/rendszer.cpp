@@ -12,6 +12,7 @@
 #include <windows.h>
 
 bool rendszer::KimenetTerminal() { return _isatty(_fileno(stdout)) != 0; }
+bool rendszer::HibakimenetTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
 bool rendszer::TobbProcesszor() {
   DWORD_PTR folyamat = 0;
@@ -33,6 +34,7 @@ void NagyLapokkal(char *, std::size_t) {}
 #endif
 
 bool rendszer::KimenetTerminal() { return isatty(STDOUT_FILENO) == 1; }
+bool rendszer::HibakimenetTerminal() { return isatty(STDERR_FILENO) == 1; }
 
 // The processors the process may run on (taskset, a container's cpuset), not all the machine has.
 bool rendszer::TobbProcesszor() {

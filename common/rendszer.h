@@ -7,8 +7,9 @@
 // Windows and one for POSIX systems.
 namespace rendszer {
 
-// Whether standard output is a terminal.
+// Whether standard output, standard error is a terminal.
 bool KimenetTerminal();
+bool HibakimenetTerminal();
 
 // Whether this process may run on more than one processor at once: a second thread then works
 // beside the first rather than taking turns with it.

@@ -49,14 +49,15 @@ void Parbeszed() {
 }
 
 const char *const leiras =
-    "Bekeri egy ugyfelfajl nevet (\"Kerem a fajl nevet\"), es megnevezi azt az ugyfelet,\n"
-    "akinek az egyenlege a legkisebb a nem negativ egyenlegek kozul: \"Volt ilyen: \" es az\n"
-    "azonosito, vagy \"Nem volt ilyen!\". Egyenloseg eseten a korabbi rekord nyer. A fajl\n"
-    "minden sora egy rekord: azonosito, pontosvesszo, egyenleg.\n";
+    "Bekeri egy ugyfelfajl nevet (\"Kerem a fajl nevet\"), es megnevezi azt az\n"
+    "ugyfelet, akinek az egyenlege a legkisebb a nem negativ egyenlegek kozul:\n"
+    "\"Volt ilyen: \" es az azonosito, vagy \"Nem volt ilyen!\". Egyenloseg eseten a\n"
+    "korabbi rekord nyer. A fajl minden sora egy rekord: azonosito, pontosvesszo,\n"
+    "egyenleg.\n";
 
 const char *const kilepes =
-    "Kilepesi allapot: 0, ha volt valasz; 1 hiba eseten (az uzenet a hibakimenetre megy);\n"
-    "2 ismeretlen argumentum eseten.\n";
+    "Kilepesi allapot: 0, ha volt valasz; 1 hiba eseten (az uzenet a hibakimenetre\n"
+    "megy); 2 ismeretlen argumentum eseten.\n";
 
 } // namespace
 

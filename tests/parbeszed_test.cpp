@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,16 +37,16 @@ struct ParbeszedEset {
   // sent anywhere but "ki" is expected to be empty.
   std::string be = "<be";
   std::string ki = ">ki";
-  // Standard output is a pseudo-terminal, whose bytes are then the output compared.
+  // Standard output is a pseudo-terminal, whose bytes are then the output compared; with
+  // hibaIs, standard error is the same terminal, and its bytes follow there as they are written.
   bool terminal = false;
+  bool hibaIs = false;
   // The program's address space, in KiB (ulimit -v), when nonzero; the sanitizers need more, so
   // there it is not set, and a case that needs it is skipped.
   long memoriaKorlatKiB = 0;
   bool korlatNelkulNemMegy = false;
   // ugyfelek.txt is extended to this size with a hole: zero bytes that take no disk space.
   std::uintmax_t lyukasMeret = 0;
-  // A rule of Windows text mode, which elsewhere does not hold.
-  bool csakWindows = false;
   // Command-line arguments, as shell words.
   std::string argumentumok{};
   // Standard output need only begin with kimenet.
@@ -100,8 +102,6 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
                     "cannot start under one)";
   if (windowsOn && (e.be != "<be" || e.ki != ">ki" || e.terminal))
     GTEST_SKIP() << "a POSIX device or redirection";
-  if (!windowsOn && e.csakWindows)
-    GTEST_SKIP() << "a rule of Windows text mode";
   const SajatMappa sajat;
   if (e.ugyfelfajl)
     sajat.Fajl("ugyfelek.txt", *e.ugyfelfajl);
@@ -119,10 +119,13 @@ TEST_P(ParbeszedProba, KonzolBajtokEsStatusz) {
     ASSERT_TRUE(terminal->Kesz()) << "no pseudo-terminal";
     e.ki = ">" + Idezve(terminal->Nev());
   }
+  const std::string hiba = e.hibaIs ? " 2>&1" : " 2>hiba";
+#else
+  const std::string hiba = " 2>hiba";
 #endif
   const int statusz =
       ParancsotFuttat(sajat.Ut().string(), korlat + Inditas(e.program) + " " + e.argumentumok +
-                                               " " + e.be + " " + e.ki + " 2>hiba");
+                                               " " + e.be + " " + e.ki + hiba);
   ASSERT_NE(statusz, -1);
   std::string kimenet = sajat.Tartalom("ki");
 #ifndef _WIN32
@@ -195,19 +198,17 @@ const std::vector<ParbeszedEset> kelmora = {
 };
 
 // Windows reads the customer file in text mode: "\r\n" is read as '\n', so a blank line still
-// joins the next identifier, and a Ctrl-Z byte ends the data.
-ParbeszedEset CsakWindows(ParbeszedEset e) {
-  e.csakWindows = true;
-  return e;
-}
-
+// joins the next identifier, and a Ctrl-Z byte ends the data. Rules of Windows alone, registered
+// only there.
+#ifdef _WIN32
 const std::vector<ParbeszedEset> windows = {
-    CsakWindows(Kelmora("CrLfSorvegek", "A;5\r\n\r\nB;3\r\n", "Volt ilyen: \nB\n")),
-    CsakWindows(Kelmora("CtrlZAdatokVege",
-                        "A;5\n\x1a"
-                        "B;3\n",
-                        "Volt ilyen: A\n")),
+    Kelmora("CrLfSorvegek", "A;5\r\n\r\nB;3\r\n", "Volt ilyen: \nB\n"),
+    Kelmora("CtrlZAdatokVege",
+            "A;5\n\x1a"
+            "B;3\n",
+            "Volt ilyen: A\n"),
 };
+#endif
 
 // Volkast: the first fraction plus one and the sum stand on the line of the first count.
 const std::string volkastKerdes = "Szamlalo: \nNevezo: \nSzamlalo: \nNevezo: \n";
@@ -384,7 +385,22 @@ ParbeszedEset Terminalon(const char *nev, std::string fajl, std::string kimenet)
           .terminal = true};
 }
 
+// Standard output and standard error on one terminal: a message starts a line of its own, after a
+// line feed where the dialogue's last line has none; through a pipe, standard error is as ever.
+ParbeszedEset EgyTerminalon(ParbeszedEset e) {
+  e.kimenet += std::exchange(e.hibakimenet, "");
+  e.terminal = e.hibaIs = true;
+  return e;
+}
+
 const std::vector<ParbeszedEset> terminal = {
+    EgyTerminalon(Hibaval("VolkastUzenetUjSorban", VOLKAST_BIN, "1 2 2147483647 1\n",
+                          volkastKerdes + "(3/2)\n", tulcsordulasHiba)),
+    Hibaval("VolkastCsovonUzenetValtozatlan", VOLKAST_BIN, "1 2 2147483647 1\n",
+            volkastKerdes + "(3/2)", tulcsordulasHiba),
+    EgyTerminalon(Hibaval("TissavoUzenetUjSorban", TISSAVO_BIN, "1 0\n", "Szamlalo:\nNevezo:\n",
+                          nullaNevezoHiba)),
+    EgyTerminalon(KelmoraHiba("KelmoraUzenetSorvegUtan", "nincs.txt\n")),
     Terminalon("EscapeSorozatok", "\x1b[2J\x1b[31mX;0\n", "Volt ilyen: ?[2J?[31mX\n"),
     Terminalon("VezerloBajtok", std::string("\x01\x7f\r\b\ta\0;0\n", 10), "Volt ilyen: ????\ta?\n"),
     Terminalon("SoremelesMarad", "A;5\n\nB;3\n", "Volt ilyen: \nB\n"),
@@ -514,10 +530,36 @@ INSTANTIATE_TEST_SUITE_P(KelmoraEllenseges, ParbeszedProba, testing::ValuesIn(el
                          EsetNev());
 INSTANTIATE_TEST_SUITE_P(Volkast, ParbeszedProba, testing::ValuesIn(volkast), EsetNev());
 INSTANTIATE_TEST_SUITE_P(Tissavo, ParbeszedProba, testing::ValuesIn(tissavo), EsetNev());
+#ifdef _WIN32
 INSTANTIATE_TEST_SUITE_P(Windows, ParbeszedProba, testing::ValuesIn(windows), EsetNev());
+#endif
 INSTANTIATE_TEST_SUITE_P(Hibautak, ParbeszedProba, testing::ValuesIn(hibautak), EsetNev());
 INSTANTIATE_TEST_SUITE_P(Terminal, ParbeszedProba, testing::ValuesIn(terminal), EsetNev());
 INSTANTIATE_TEST_SUITE_P(Parancssor, ParbeszedProba, testing::ValuesIn(ParancssorEsetek()),
+                         EsetNev());
+
+// Every line of --help fits a terminal of 80 columns, so that none breaks mid-word.
+struct SugoEset {
+  const char *nev;
+  const char *program;
+};
+
+class Sugo : public testing::TestWithParam<SugoEset> {};
+
+TEST_P(Sugo, NyolcvanOszlopbaFer) {
+  const SajatMappa sajat;
+  ASSERT_EQ(ParancsotFuttat(sajat.Ut().string(), Inditas(GetParam().program) + " --help >ki"), 0);
+  std::istringstream be(Szovegmodban(sajat.Tartalom("ki")));
+  std::size_t sorok = 0;
+  for (std::string sor; std::getline(be, sor); ++sorok)
+    EXPECT_LE(sor.size(), 80u) << sor;
+  EXPECT_GT(sorok, 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programok, Sugo,
+                         testing::Values(SugoEset{"kelmora", KELMORA_BIN},
+                                         SugoEset{"Volkast", VOLKAST_BIN},
+                                         SugoEset{"Tissavo", TISSAVO_BIN}),
                          EsetNev());
 
 } // namespace
