@@ -318,6 +318,40 @@ TEST_P(Felsorolo, RekordokMindenBlokkmeretnelEsKernellel) {
 
 INSTANTIATE_TEST_SUITE_P(Rekordszabalyok, Felsorolo, testing::ValuesIn(esetek), EsetNev());
 
+// Every kernel built in, by name: one this machine cannot run shows as a skipped test, so that a
+// run without AVX-512, say, tells that its kernel was never tried; one it runs reads every record
+// case, both ways, at block sizes from one byte to the program's.
+std::vector<std::string> BeepitettNevek() {
+  std::vector<std::string> v;
+  for (const Kernel &k : BeepitettKernelek())
+    v.emplace_back(k.nev);
+  return v;
+}
+
+class BeepitettKernel : public testing::TestWithParam<std::string> {};
+
+TEST_P(BeepitettKernel, MindenRekordeset) {
+  const auto &futok = Kernelek();
+  const auto k =
+      std::find_if(futok.begin(), futok.end(), [](const Kernel &f) { return f.nev == GetParam(); });
+  if (k == futok.end())
+    GTEST_SKIP() << GetParam() << ": this processor cannot run it";
+  const SajatMappa mappa;
+  for (const RekordEset &e : esetek) {
+    const std::string ut = mappa.Fajl("ugyfelek.txt", e.fajl);
+    for (const bool elomenet : {false, true})
+      for (const std::size_t meret :
+           {std::size_t{1}, std::size_t{9}, std::size_t{64}, teljesBlokk}) {
+        felsorolo t(Mod(meret, {*k, elomenet}));
+        t.Nyit(ut);
+        EXPECT_EQ(Mind(t), e.vart) << e.nev << ", block size " << meret;
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernelek, BeepitettKernel, testing::ValuesIn(BeepitettNevek()),
+                         [](const testing::TestParamInfo<std::string> &i) { return i.param; });
+
 // An enumerator opened again, after Zar or without it, reads the second file from its start, after
 // a first file read to its end or stopped early, at every block size and with every kernel.
 struct UjranyitasEset {
@@ -404,7 +438,7 @@ TEST(FelsoroloHiba, OlvasasiHibaHibasFajlKent) {
           for (int i = 0; i < 2000; ++i)
             adat += "A;5\n";
           hibasforras forras(adat + "B;");
-          felsorolo t(Mod(szalban ? 4096 : 2, {Kernelek().front()}, &forras, szalban));
+          felsorolo t(Mod(szalban ? 4096 : 2, {LeggyorsabbKernel()}, &forras, szalban));
           Mind(t);
         },
         testing::ExitedWithCode(1), "^Hibas fajl\n$")

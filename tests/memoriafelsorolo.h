@@ -34,7 +34,7 @@ inline std::vector<Olvaso> Olvasok() {
 // How a test reads: in blocks of the given size, with the given kernel, from a file or, where
 // forras is set, from a stream buffer, read as a regular file is, a block ahead in a thread, when
 // szalban.
-inline Olvasasmod Mod(std::size_t meret, const Olvaso &o = {Kernelek().front()},
+inline Olvasasmod Mod(std::size_t meret, const Olvaso &o = {LeggyorsabbKernel()},
                       std::streambuf *forras = nullptr, bool szalban = false) {
   Olvasasmod m;
   m.blokkmeret = meret;

@@ -1,5 +1,6 @@
 // The one place that knows the targets: which kernels are built, and which ones this machine runs.
 #include "celok/kernel.h"
+#include "konzol.h"
 
 #include "celok/jelek_hordozhato.h"
 
@@ -62,20 +63,34 @@ constexpr Sor sorok[] = {
     {hordozhato::kernel, Mindig},
 };
 
+// The kernels of sorok that are built in and, where futok, that this machine runs. Without the
+// heap: the table is asked for where memory may be short.
+struct Tabla {
+  std::array<Kernel, std::size(sorok)> kernelek{};
+  std::size_t db = 0;
+};
+Tabla Valogat(bool futok) {
+  Tabla t;
+  for (const Sor &s : sorok)
+    if (Kivalasztott(s.kernel) && (!futok || s.fut()))
+      t.kernelek[t.db++] = s.kernel;
+  return t;
+}
+
 } // namespace
 
-// Without the heap: the table is asked for where memory may be short.
+std::span<const Kernel> BeepitettKernelek() {
+  static const Tabla t = Valogat(false);
+  return {t.kernelek.data(), t.db};
+}
+
 std::span<const Kernel> Kernelek() {
-  struct Futok {
-    std::array<Kernel, std::size(sorok)> kernelek{};
-    std::size_t db = 0;
-  };
-  static const Futok futok = [] {
-    Futok f;
-    for (const Sor &s : sorok)
-      if (s.fut() && Kivalasztott(s.kernel))
-        f.kernelek[f.db++] = s.kernel;
-    return f;
-  }();
-  return {futok.kernelek.data(), futok.db};
+  static const Tabla t = Valogat(true);
+  return {t.kernelek.data(), t.db};
+}
+
+const Kernel &LeggyorsabbKernel() {
+  if (Kernelek().empty())
+    konzol::Kilep("Hiba: a processzor nem futtatja a beepitett kernelt");
+  return Kernelek().front();
 }

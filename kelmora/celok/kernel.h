@@ -27,5 +27,10 @@ struct Kernel {
 };
 
 // The batch reader built with each kernel this machine can run, the fastest first; the last is the
-// portable one.
+// portable one, unless the build holds one kernel alone (KELMORA_KERNEL).
 std::span<const Kernel> Kernelek();
+// Every kernel built in, the fastest first, whether this machine runs it or not.
+std::span<const Kernel> BeepitettKernelek();
+// The first of Kernelek(); where the machine runs none of those built in, the run ends with a
+// message.
+const Kernel &LeggyorsabbKernel();

@@ -9,7 +9,7 @@
 struct Olvasasmod {
   // Bytes are taken in blocks of this size, shrunk where memory is short.
   std::size_t blokkmeret = std::size_t{1} << 18;
-  Kernel kernel = Kernelek().front();
+  Kernel kernel = LeggyorsabbKernel();
   // Whether a block read in place has its first pass made at once, as the thread makes it, rather
   // than batch by batch: so that a test meets that reader at any block size.
   bool elomenetHelyben = false;
