@@ -29,9 +29,9 @@ public:
   ~Hatterolvaso() { Leallit(); }
 
   // Starts reading be in blocks of blokk bytes, each with the tartalek of koteg.h after it, and
-  // making each block's first pass with keszito. be is the thread's alone until Leallit. Without
+  // making each block's first pass with e. be is the thread's alone until Leallit. Without
   // the memory for the blocks or a thread, Fut stays false.
-  void Indit(std::istream &be, std::size_t blokk, ElomenetKeszito keszito);
+  void Indit(std::istream &be, std::size_t blokk, ElomenetKeszito e);
 
   bool Fut() const { return szal.joinable(); }
 
