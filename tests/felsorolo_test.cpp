@@ -1,5 +1,6 @@
 #include "memoriafelsorolo.h"
 #include "sajatmappa.h"
+#include "szovegmod.h"
 
 #include "esetnev.h"
 #include "rendszer.h"
@@ -552,7 +553,7 @@ private:
 
 // The system copies a read into a cache line's start several times faster: every block, read in
 // place (with its first pass or not) or by the thread, starts on one, at every block size.
-TEST(FelsoroloSzal, BlokkokCacheSorElejen) {
+TEST(FelsoroloIgazitas, BlokkokCacheSorElejen) {
   for (const Olvaso &o : Olvasok())
     for (const std::size_t meret : blokkmeretek)
       for (const bool szalban : {false, true}) {
@@ -659,7 +660,7 @@ TEST(FelsoroloModell, VeletlenFajlokMindenBlokkmeretnelEsKernellel) {
     const std::size_t eleje = 2 * szalBlokk - std::uniform_int_distribution<std::size_t>(
                                                   0, std::min<std::size_t>(fajl.size(), 200))(hely);
     const std::string elore = Kitoltes(eleje) + fajl;
-    const Rekordok elvart = Rekordmodell(elore);
+    const Rekordok elvart = Rekordmodell(Szovegmodban(elore));
     const std::string ut = mappa.Fajl("ugyfelek" + std::to_string(i) + ".txt", elore);
     for (const Kernel &k : Kernelek()) {
       bool szalban = false;

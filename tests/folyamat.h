@@ -2,6 +2,8 @@
 // Runs a built program as a process through the shell, and what differs between the platforms in
 // doing so; a pseudo-terminal to stand for its console.
 
+#include "szovegmod.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -43,15 +45,6 @@ inline std::string Konzolon(std::string s) {
   return ki;
 }
 
-inline std::string Szovegmodban(std::string s) {
-  s = s.substr(0, s.find('\x1a'));
-  std::string ki;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n'))
-      ki += s[i];
-  return ki;
-}
-
 inline long CsucsKiB() { return 0; }
 #else
 constexpr bool windowsOn = false;
@@ -74,8 +67,6 @@ inline int ParancsotFuttat(const std::string &mappa, const std::string &parancs)
 }
 
 inline std::string Konzolon(std::string s) { return s; }
-
-inline const std::string &Szovegmodban(const std::string &s) { return s; }
 
 // The peak of the largest child so far; each test runs in a process of its own, so that is the
 // program's, except that a child starts as a copy of this process and its peak counts from there:
