@@ -48,9 +48,9 @@ felsorolo::~felsorolo() { allapot->forras.Leallit(); }
 // again, closed or not, reads the new file from its start: nothing of the one before is kept.
 void felsorolo::Nyit(std::string fname) { // NOLINT(performance-unnecessary-value-param)
   Zar();
-  const Olvasasmod mod = allapot->mod;
-  allapot.reset();
-  allapot = std::make_unique<Allapot>(mod, x);
+  // Made before the old state goes, so that the enumerator always has one, even where memory runs
+  // out here: its destructor and Zar reach the block source through it.
+  allapot = std::make_unique<Allapot>(allapot->mod, x);
   kovetkezo = koteg.db = 0;
   koteg.adatvege = false;
   // A name with a NUL byte names no file; the C string of it would name another.

@@ -18,7 +18,6 @@ public:
       : blokkmeret(meret), keszito(e), elore(helybenIs) {}
   Blokkforras(const Blokkforras &) = delete;
   Blokkforras &operator=(const Blokkforras &) = delete;
-  ~Blokkforras() { Leallit(); }
 
   // The next block of be, which keresheto tells can be sought in: below the block size at the end
   // of the data; hiba where the read failed, after which it must not be called.

@@ -267,13 +267,12 @@ template <TeljesSzovegSavok L> Szint Altalanos(const char *p, const Szakasz *sz,
   V elsoSzo, masodikSzo;
   L::Szavak(p, sz, elsoSzo, masodikSzo);
   const Elojelek<L> e = ElojelBajtok<L>(elsoSzo);
-  const V elojel = e.elojel;
-  const V elotag = Elotte<L>(L::Vagy(UresBajtok<L>(elsoSzo), elojel));
+  const V elotag = Elotte<L>(L::Vagy(UresBajtok<L>(elsoSzo), e.elojel));
   const V utolso = L::EsNem(elotag, L::Jobbra(elotag, 8));
   const M negativ = L::Barmely(e.minusz, utolso);
   // A sign that is not the last byte before the number, or white space and signs through the
   // whole first word: the rule reads those.
-  V rossz = L::Vagy(L::EsNem(L::Es(elojel, elotag), utolso),
+  V rossz = L::Vagy(L::EsNem(L::Es(e.elojel, elotag), utolso),
                     L::Valaszt(L::Egyenlo(elotag, egesz), egesz, nulla));
   const V elso = L::EsNem(L::Kizaro(elsoSzo, nullak), elotag);
   const V masodik = L::Kizaro(masodikSzo, nullak);

@@ -19,7 +19,7 @@ struct Elomenet {
   std::uint64_t *sv;
   std::uint32_t *pvElotte;
   std::uint32_t *svElotte;
-  std::uint32_t *pvHelyek; // then one above every place (kotegolvaso::hatar)
+  std::uint32_t *pvHelyek; // then one above every place (hatar, kotegolvaso.h)
   std::uint32_t *svHelyek; // with room for one before, which the reader of a batch writes
   std::size_t kapacitas;   // places each list may hold
 };
